@@ -1,0 +1,5 @@
+#include "core/methods.h"
+
+void openPartCountMethod() {}
+
+void openPartStressMethod() {}

@@ -1,0 +1,30 @@
+#include "core/program.h"
+
+#include "core/datasource.h"
+#include "core/frmenv.h"
+#include "core/messages.h"
+
+#include <QApplication>
+
+bool startProgram(Edition which)
+{
+    setEdition(which);
+    QApplication::setApplicationName(programName());
+    QString reason;
+    if (!openDataSource(&reason)) {
+        showMessage(nullptr,
+                    QStringLiteral("The data source \"%1\" cannot be opened.\n\n%2")
+                        .arg(QLatin1String(dataSourceName), reason),
+                    MsgTitle::Program, MsgIcon::Critical);
+        return false;
+    }
+    form<frmEnv>().showForm();
+    return true;
+}
+
+int runProgram(int argc, char **argv, Edition which)
+{
+    QApplication app(argc, argv);
+    if (!startProgram(which)) return 1;
+    return app.exec();
+}

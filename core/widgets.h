@@ -1,0 +1,13 @@
+#pragma once
+// Small constructors for the controls of a window: each control carries its
+// object name so that it can be found by name.
+#include "core/form.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text = QString());
+QLineEdit *makeBox(QWidget *parent, const char *name);
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &text);
+PickList *makePickList(QWidget *parent, const char *name);

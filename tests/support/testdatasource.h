@@ -1,0 +1,27 @@
+#pragma once
+// A data source of the test's own: a fresh SQLite file in a temporary folder,
+// reached through ODBC under the name "vokar" by an ODBC configuration that
+// the test writes itself, so a user's data is never touched.
+#include <QString>
+#include <QVariantList>
+
+// Points ODBC at the test's own configuration (ODBCSYSINI and ODBCINI, before
+// the first connection of the process), opens the program's connection and
+// creates the schema; with `withShippedRows` it also loads the shipped
+// reference rows. Fails the process on any error.
+void openTestDataSource(bool withShippedRows);
+
+// The source tree's data folder.
+QString testDataDir();
+// The SQLite file behind the test's data source.
+QString testDatabaseFile();
+
+// Runs one statement on the program's connection (fixtures); fails the
+// process on error.
+void execSql(const QString &sql, const QVariantList &values = {});
+// The rows of a query as lists of texts (nulls as "<null>").
+QList<QStringList> queryRows(const QString &sql, const QVariantList &values = {});
+
+// Back to the start of a run: every window closed, the run's values reset,
+// work_table emptied.
+void resetRun();

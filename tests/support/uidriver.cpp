@@ -1,0 +1,108 @@
+#include "tests/support/uidriver.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+
+MessageWatcher::MessageWatcher(QList<QMessageBox::StandardButton> answers)
+    : answers_(std::move(answers)), timer_(new QTimer)
+{
+    QObject::connect(timer_, &QTimer::timeout, [this] { poll(); });
+    timer_->start(5);
+}
+
+MessageWatcher::~MessageWatcher()
+{
+    timer_->stop();
+    delete timer_;
+}
+
+QStringList MessageWatcher::texts() const
+{
+    QStringList t;
+    for (const SeenMessage &m : seen_) t << m.text;
+    return t;
+}
+
+void MessageWatcher::poll()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!box || !box->isVisible() || box->property("answered").toBool()) continue;
+        box->setProperty("answered", true);
+        seen_.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+        QMessageBox::StandardButton answer = QMessageBox::NoButton;
+        if (!answers_.isEmpty()) answer = answers_.takeFirst();
+        if (answer == QMessageBox::NoButton || !box->button(answer))
+            answer = box->button(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::No;
+        QAbstractButton *button = box->button(answer);
+        QTimer::singleShot(0, button, [button] { button->click(); });
+    }
+}
+
+void activate(QWidget *window)
+{
+    if (QApplication::activeWindow() == window) return;
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window, 2000)) qWarning("window %s not active", qPrintable(window->objectName()));
+}
+
+void pick(QComboBox *list, const QString &text)
+{
+    const int index = list->findText(text, Qt::MatchExactly);
+    if (index < 0) qFatal("no item \"%s\" in %s", qPrintable(text), qPrintable(list->objectName()));
+    activate(list->window());
+    QTest::mouseClick(list, Qt::LeftButton);
+    QAbstractItemView *view = list->view();
+    if (!view->isVisible()) return; // the click was refused
+    const QModelIndex item = list->model()->index(index, list->modelColumn());
+    // The item is chosen in the open list, as with the arrow keys and Enter.
+    view->setCurrentIndex(item);
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 2000);
+}
+
+void typeInto(QLineEdit *box, const QString &text)
+{
+    activate(box->window());
+    QTest::mouseClick(box, Qt::LeftButton);
+    if (!box->hasFocus()) return; // the click was refused
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+void leaveBox(QLineEdit *box)
+{
+    activate(box->window());
+    QTest::keyClick(box, Qt::Key_Tab);
+}
+
+void press(QAbstractButton *button)
+{
+    activate(button->window());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+bool holdsFocus(QWidget *control)
+{
+    activate(control->window());
+    return control->hasFocus();
+}
+
+QStringList itemsOf(const QComboBox *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+    return items;
+}
+
+bool noWindowVisible()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !qobject_cast<QMessageBox *>(w)) return false;
+    return true;
+}

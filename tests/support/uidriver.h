@@ -1,0 +1,90 @@
+#pragma once
+// Drives the real widgets as a user does, and answers the message boxes that
+// appear meanwhile.
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+#include <QTest>
+
+class QAbstractButton;
+class QComboBox;
+class QLineEdit;
+class QTimer;
+class QWidget;
+
+// A message box as the user saw it.
+struct SeenMessage {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Watches for message boxes while it lives: records each one and answers it
+// with the next of the given answers, or with OK (No for a question) when
+// none is left.
+class MessageWatcher {
+public:
+    explicit MessageWatcher(QList<QMessageBox::StandardButton> answers = {});
+    ~MessageWatcher();
+    const QList<SeenMessage> &messages() const { return seen_; }
+    // The texts seen, in order.
+    QStringList texts() const;
+
+private:
+    void poll();
+    QList<QMessageBox::StandardButton> answers_;
+    QList<SeenMessage> seen_;
+    QTimer *timer_;
+};
+
+// Makes the window the active one, as the user's click on it would (the
+// offscreen platform does not give it back after a message box). The helpers
+// below do it first.
+void activate(QWidget *window);
+
+// Clicks the list, then the item with that text in the list that opens. When
+// the click on the list is refused (a box's check keeps the focus), nothing
+// opens and nothing is picked. Fails the test when the item is not there.
+void pick(QComboBox *list, const QString &text);
+
+// Clicks into the box and replaces its text by typing the given one.
+void typeInto(QLineEdit *box, const QString &text);
+
+// Leaves the box with the Tab key.
+void leaveBox(QLineEdit *box);
+
+// Clicks the button with the mouse.
+void press(QAbstractButton *button);
+
+// Whether the control has the focus once its window is active again (as it
+// is after a message box closes).
+bool holdsFocus(QWidget *control);
+
+// The texts of a list's items, in order.
+QStringList itemsOf(const QComboBox *list);
+
+// A control of a window by its object name; fails the test when missing.
+template <class T>
+T *control(QWidget *window, const char *name)
+{
+    T *w = window->findChild<T *>(QLatin1String(name));
+    if (!w) qFatal("control %s not found in %s", name, qPrintable(window->objectName()));
+    return w;
+}
+
+// True when no window of the program is visible.
+bool noWindowVisible();
+
+// main() of a window test: Qt's offscreen platform, and no quitting when the
+// last window closes (the test checks what stays visible instead).
+#define VOKAR_TEST_MAIN(TestClass)                                                              \
+    int main(int argc, char **argv)                                                             \
+    {                                                                                           \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                     \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                            \
+        QApplication app(argc, argv);                                                           \
+        QApplication::setQuitOnLastWindowClosed(false);                                         \
+        TestClass test;                                                                         \
+        return QTest::qExec(&test, argc, argv);                                                 \
+    }
