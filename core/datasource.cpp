@@ -185,8 +185,10 @@ bool fillKeyList(QComboBox *list, const QString &table, const QString &keyColumn
 }
 
 std::optional<float> factorLookupWhere(const QString &table, const QString &factorColumn,
-                                       const QList<KeyFilter> &keys, bool reportMissingRow)
+                                       const QList<KeyFilter> &keys, bool reportMissingRow,
+                                       bool *missingRow)
 {
+    if (missingRow) *missingRow = false;
     QVariantList values;
     const QString sql = QStringLiteral("select %1 from %2 where %3")
                             .arg(factorColumn, table, whereClause(keys, values));
@@ -194,6 +196,7 @@ std::optional<float> factorLookupWhere(const QString &table, const QString &fact
     SharedRecordset &set = sharedRecordset();
     if (set.atEnd()) {
         set.close();
+        if (missingRow) *missingRow = true;
         if (reportMissingRow) reportNoRow(table, keysText(keys));
         return std::nullopt;
     }

@@ -48,6 +48,13 @@ SharedRecordset &sharedRecordset();
 // has been reported.
 bool openQuery(const QString &sql, const QVariantList &values = {});
 
+// A table that maps a key text in its key column to a factor.
+struct FactorTable {
+    QString table;
+    QString keyColumn;
+    QString factorColumn;
+};
+
 // A filter "column = value" of a list fill or read.
 struct KeyFilter {
     QString column;
@@ -70,9 +77,13 @@ std::optional<float> factorLookup(const QString &table, const QString &factorCol
 
 // The first row of `table` whose columns equal the given values, read as a
 // factor of `factorColumn` (see factorLookup); the part-count type lookups
-// that match on two columns use it.
+// that match on two columns use it. A caller that answers a missing row with
+// its own message passes reportMissingRow = false and learns of the missing
+// row through *missingRow (set true only then; every other failure has been
+// reported).
 std::optional<float> factorLookupWhere(const QString &table, const QString &factorColumn,
-                                       const QList<KeyFilter> &keys, bool reportMissingRow = true);
+                                       const QList<KeyFilter> &keys, bool reportMissingRow = true,
+                                       bool *missingRow = nullptr);
 
 // Environment factor by type and environment: every row whose type column
 // equals `typeText` and whose envir equals environmentCode sets `factor` and

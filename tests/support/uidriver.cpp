@@ -6,17 +6,40 @@
 #include <QLineEdit>
 #include <QTimer>
 
+namespace {
+// The watchers alive, the newest last: only the newest answers.
+QList<MessageWatcher *> &watchers()
+{
+    static QList<MessageWatcher *> list;
+    return list;
+}
+} // namespace
+
 MessageWatcher::MessageWatcher(QList<QMessageBox::StandardButton> answers)
     : answers_(std::move(answers)), timer_(new QTimer)
 {
-    QObject::connect(timer_, &QTimer::timeout, [this] { poll(); });
+    watchers().append(this);
+    QObject::connect(timer_, &QTimer::timeout, [this] {
+        if (watchers().last() == this) poll();
+    });
     timer_->start(5);
 }
 
 MessageWatcher::~MessageWatcher()
 {
+    watchers().removeAll(this);
     timer_->stop();
     delete timer_;
+}
+
+// Answers, with a warning, a message box that no test is watching for, so
+// that an unexpected message fails the test's checks instead of hanging it.
+void watchForUnexpectedMessages()
+{
+    static MessageWatcher *fallback = nullptr;
+    if (fallback) return;
+    fallback = new MessageWatcher;
+    fallback->reportsUnexpected_ = true;
 }
 
 QStringList MessageWatcher::texts() const
@@ -33,6 +56,9 @@ void MessageWatcher::poll()
         if (!box || !box->isVisible() || box->property("answered").toBool()) continue;
         box->setProperty("answered", true);
         seen_.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+        if (reportsUnexpected_)
+            qWarning("unexpected message \"%s\" titled \"%s\"", qPrintable(box->text()),
+                     qPrintable(box->windowTitle()));
         QMessageBox::StandardButton answer = QMessageBox::NoButton;
         if (!answers_.isEmpty()) answer = answers_.takeFirst();
         if (answer == QMessageBox::NoButton || !box->button(answer))

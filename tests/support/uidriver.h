@@ -32,11 +32,17 @@ public:
     QStringList texts() const;
 
 private:
+    friend void watchForUnexpectedMessages();
     void poll();
+    bool reportsUnexpected_ = false;
     QList<QMessageBox::StandardButton> answers_;
     QList<SeenMessage> seen_;
     QTimer *timer_;
 };
+
+// Installed by VOKAR_TEST_MAIN: answers with OK, and warns of, a message box
+// that appears while no MessageWatcher of the test is alive.
+void watchForUnexpectedMessages();
 
 // Makes the window the active one, as the user's click on it would (the
 // offscreen platform does not give it back after a message box). The helpers
@@ -85,6 +91,7 @@ bool noWindowVisible();
             qputenv("QT_QPA_PLATFORM", "offscreen");                                            \
         QApplication app(argc, argv);                                                           \
         QApplication::setQuitOnLastWindowClosed(false);                                         \
+        watchForUnexpectedMessages();                                                           \
         TestClass test;                                                                         \
         return QTest::qExec(&test, argc, argv);                                                 \
     }
