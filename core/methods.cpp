@@ -1,5 +1,9 @@
 #include "core/methods.h"
 
-void openPartCountMethod() {}
+#include "core/partcountsteps.h"
 
-void openPartStressMethod() {}
+#include "core/frmpsmbase.h"
+
+void openPartCountMethod() { form<frmVokar1>().showForm(); }
+
+void openPartStressMethod() { form<frmPSM_base>().showForm(); }
