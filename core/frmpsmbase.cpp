@@ -4,6 +4,10 @@
 #include "core/form1.h"
 #include "core/runvalues.h"
 #include "core/widgets.h"
+#include "models/resistors/fixedresistors.h"
+#include "models/resistors/frmr1.h"
+#include "models/resistors/variablenonwirewound.h"
+#include "models/resistors/variablewirewound.h"
 
 #include <QEvent>
 #include <QVBoxLayout>
@@ -51,19 +55,19 @@ std::vector<MenuControl> &partStressMenu()
          }},
         {"cmbres", "Label2", "RESISTORS", "PSM_RESISTORS", "type", &resistorType,
          {
-             {"Fixed Composition", "frmR1", nullptr},
-             {"Fixed Film", "frmR2", nullptr},
-             {"Fixed Film Power", "frmr3", nullptr},
-             {"Network Fixed Film", "frmr4", nullptr},
-             {"Fixed Wirewound", "frmr5", nullptr},
-             {"Thermistor", "frmr8", nullptr},
-             {"Variable Wirewound", "frmr9", nullptr},
-             {"Variable Wirewound Precision", "frmr10", nullptr},
-             {"Variable Nonwirewound", "frmr15", nullptr},
-             {"Variable Composition", "frmr12", nullptr},
-             {"Variable Nonwirewound Film and Precision", "frmr13", nullptr},
-             {"Variable Wirewound Power", "frmr14", nullptr},
-             {"Variable Wirewound Semiprecision", "frmr11", nullptr},
+             {"Fixed Composition", "frmR1", &showWindow<frmR1>},
+             {"Fixed Film", "frmR2", &showWindow<frmR2>},
+             {"Fixed Film Power", "frmr3", &showWindow<frmr3>},
+             {"Network Fixed Film", "frmr4", &showWindow<frmr4>},
+             {"Fixed Wirewound", "frmr5", &showWindow<frmr5>},
+             {"Thermistor", "frmr8", &showWindow<frmr8>},
+             {"Variable Wirewound", "frmr9", &showWindow<frmr9>},
+             {"Variable Wirewound Precision", "frmr10", &showWindow<frmr10>},
+             {"Variable Nonwirewound", "frmr15", &showWindow<frmr15>},
+             {"Variable Composition", "frmr12", &showWindow<frmr12>},
+             {"Variable Nonwirewound Film and Precision", "frmr13", &showWindow<frmr13>},
+             {"Variable Wirewound Power", "frmr14", &showWindow<frmr14>},
+             {"Variable Wirewound Semiprecision", "frmr11", &showWindow<frmr11>},
          }},
         {"cmbD", "Label3", "DIODES", "PSM_D", "type", &diodeType,
          {

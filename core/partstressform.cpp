@@ -112,23 +112,34 @@ void PartStressForm::addRow(QWidget *container, const QString &caption, QWidget 
     if (after) grid->addWidget(after, row, 2);
 }
 
-QLabel *PartStressForm::addUnitRow(QWidget *container, const QString &caption, const char *valueName)
+namespace {
+QLabel *makeValueLabel(QWidget *container, const char *name)
 {
-    QLabel *value = makeLabel(container, valueName);
+    QLabel *value = makeLabel(container, name);
     value->setMinimumWidth(110);
     value->setFrameShape(QFrame::Panel);
     value->setFrameShadow(QFrame::Sunken);
+    return value;
+}
+} // namespace
+
+QLabel *PartStressForm::addUnitRow(QWidget *container, const QString &caption, const char *valueName)
+{
+    QLabel *value = makeValueLabel(container, valueName);
     addRow(container, caption, value, new QLabel(QStringLiteral("Failures/mil Hours"), container));
+    return value;
+}
+
+QLabel *PartStressForm::addValueRow(QWidget *container, const QString &caption, const char *name)
+{
+    QLabel *value = makeValueLabel(container, name);
+    addRow(container, caption, value);
     return value;
 }
 
 QLabel *PartStressForm::addEnvironmentLabel(QWidget *container, const char *name, const QString &caption)
 {
-    lblenv_ = makeLabel(container, name);
-    lblenv_->setMinimumWidth(110);
-    lblenv_->setFrameShape(QFrame::Panel);
-    lblenv_->setFrameShadow(QFrame::Sunken);
-    addRow(container, caption, lblenv_);
+    lblenv_ = addValueRow(container, caption, name);
     return lblenv_;
 }
 
@@ -139,11 +150,7 @@ PickList *PartStressForm::addFactorList(QWidget *container, const char *name, co
 {
     PickList *list = makePickList(container, name);
     addRow(container, caption, list);
-    QLabel *label = makeLabel(container, labelName);
-    label->setMinimumWidth(110);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    addRow(container, labelCaption, label);
+    QLabel *label = addValueRow(container, labelCaption, labelName);
     dataLists_.push_back({list, table, &factor, label, chosen});
     if (!firstFocus_) firstFocus_ = list;
     listFactors_.push_back(&factor);

@@ -90,6 +90,8 @@ protected:
     void addRow(QWidget *container, const QString &caption, QWidget *control,
                 QLabel *after = nullptr);
     QLabel *addUnitRow(QWidget *container, const QString &caption, const char *valueName);
+    // A row with a caption and the sunken label `name` that shows a value.
+    QLabel *addValueRow(QWidget *container, const QString &caption, const char *name);
     // The environment-factor label, shown in the window's main area.
     QLabel *addEnvironmentLabel(QWidget *container, const char *name,
                                 const QString &caption = QStringLiteral("Environment Factor"));

@@ -1,13 +1,27 @@
 #include "models/resistors/resistorform.h"
 
-#include <QGroupBox>
+#include "core/numbers.h"
+#include "core/runvalues.h"
+#include "models/resistors/resistorformulas.h"
 
-PickList *ResistorForm::addQualityFrame(QWidget *body, const QString &table, float &factor, bool arms)
+#include <QGroupBox>
+#include <QLabel>
+
+ResistorForm::ResistorForm(const QString &className, const QString &caption, Precision precision)
+    : PartStressForm(className, caption,
+                     EnvironmentSource::byType(QStringLiteral("PSM_RESISTORS"), QStringLiteral("type"),
+                                               QStringLiteral("PE"), resistorType),
+                     precision)
+{
+    setNotArmedMessage(QStringLiteral("Press back button or choose next resistor"));
+}
+
+PickList *ResistorForm::addQualityFrame(QWidget *body, const QString &table, bool arms)
 {
     QGroupBox *frame = addFrame(body, "pQ", QStringLiteral("pQ"));
     return addFactorList(frame, "cmbq", QStringLiteral("Quality"),
-                         {table, QStringLiteral("quality"), QStringLiteral("pq")}, factor, "lblq",
-                         QStringLiteral("Quality Factor"), arms);
+                         {table, QStringLiteral("quality"), QStringLiteral("pq")}, qualityFactor,
+                         "lblq", QStringLiteral("Quality Factor"), arms);
 }
 
 PickList *ResistorForm::addRangeFrame(QWidget *body, const QString &table, float &factor, bool arms,
@@ -21,12 +35,163 @@ PickList *ResistorForm::addRangeFrame(QWidget *body, const QString &table, float
 
 QLineEdit *ResistorForm::addTemperatureBox(QWidget *frame, double limit, const QString &caption)
 {
-    return addBox(frame, "txtt", caption,
-                  boxtests::range(0, limit,
-                                  QStringLiteral("Input value between 0 and %1").arg(limit), true));
+    txtt_ = addBox(frame, "txtt", caption,
+                   boxtests::range(0, limit,
+                                   QStringLiteral("Input value between 0 and %1").arg(limit), true));
+    return txtt_;
 }
 
-QLineEdit *ResistorForm::addStressBox(QWidget *frame, bool armsOnLeave, const QString &caption)
+void ResistorForm::addBaseRateRows(QWidget *fb, double limit, bool stressArmsOnLeave,
+                                   const QString &stressCaption)
 {
-    return addBox(frame, "txts", caption, boxtests::stressRatio(), armsOnLeave);
+    addTemperatureBox(fb, limit);
+    txts_ = addBox(fb, "txts", stressCaption, boxtests::stressRatio(), stressArmsOnLeave);
+    lblfr_ = addUnitRow(fb, QStringLiteral("Base Failure Rate"), "lblfr");
+}
+
+QLineEdit *ResistorForm::addCountBox(QWidget *container, const char *name, const QString &caption,
+                                     bool armsOnLeave)
+{
+    count_ = addBox(container, name, caption, boxtests::count(), armsOnLeave);
+    return count_;
+}
+
+void ResistorForm::addClosingRows(QWidget *body, const ResistorControls &controls, bool countArmsOnLeave)
+{
+    addEnvironmentLabel(body, "lblenv");
+    addCountBox(body, controls.count, QStringLiteral("Number of R"), countArmsOnLeave);
+    addButtons(body, controls.calculate, controls.back, controls.result, controls.backCloses);
+}
+
+void ResistorForm::requireQuality(PickList *cmbq)
+{
+    requireFactor(qualityFactor, QStringLiteral(" Choise QF"), cmbq);
+}
+
+void ResistorForm::requireStyle(PickList *cmbstyle)
+{
+    requirePick(cmbstyle, QStringLiteral(" Choise style"));
+}
+
+void ResistorForm::requireBoxes(const QString &countMessage)
+{
+    requireText(count_, countMessage);
+    if (txtt_) requireText(txtt_, QStringLiteral("Input value for T"));
+    if (txts_) requireText(txts_, QStringLiteral("Input value for S"));
+}
+
+double ResistorForm::temperature() const { return readDecimal(txtt_->text()); }
+double ResistorForm::stress() const { return readDecimal(txts_->text()); }
+double ResistorForm::partCount() const { return readCount(count_->text()); }
+
+float ResistorForm::showBaseRate(float value)
+{
+    lblfr_->setText(shortText(value));
+    return value;
+}
+
+bool ResistorForm::temperatureRefused()
+{
+    const QString refusal = temperatureRefusal(temperature());
+    if (refusal.isEmpty()) return false;
+    showMessage(this, refusal, MsgTitle::Program);
+    txtt_->setFocus();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+
+FixedResistorForm::FixedResistorForm(const QString &className, const QString &caption,
+                                     Precision precision, FixedResistorModel model)
+    : ResistorForm(className, caption, precision), model_(model)
+{
+}
+
+void FixedResistorForm::declare(QWidget *body)
+{
+    QGroupBox *fb = addFrame(body, "fb", QStringLiteral("fb"));
+    PickList *cmbstyle = addStyleList(fb);
+    addBaseRateRows(fb, model_.temperatureLimit, false,
+                    QStringLiteral("Ratio of Operating Power to Rated Power"));
+    PickList *cmbq = addQualityFrame(body, QLatin1String(model_.qualityTable), false);
+    addRangeFrame(body, QLatin1String(model_.rangeTable), resistanceFactor, true);
+    addClosingRows(body, model_.controls, false);
+
+    requireQuality(cmbq);
+    requireBoxes(QStringLiteral("Input value for number of C"));
+    // A window armed by its range with no style picked has no base failure
+    // rate to compute.
+    if (cmbstyle) requireStyle(cmbstyle);
+}
+
+std::optional<double> FixedResistorForm::computeRate()
+{
+    if (temperatureRefused()) return std::nullopt;
+    baseFailureRate = showBaseRate(baseRate(temperature(), stress()));
+    return partRate(partCount());
+}
+
+// ---------------------------------------------------------------------------
+
+VariableResistorForm::VariableResistorForm(const QString &className, const QString &caption,
+                                           VariableResistorModel model)
+    : ResistorForm(className, caption, Precision::Single), model_(model)
+{
+}
+
+void VariableResistorForm::declare(QWidget *body)
+{
+    using namespace arming;
+    const VariableResistorModel &m = model_;
+    QGroupBox *fb = addFrame(body, "fb", QStringLiteral("fb"));
+    PickList *cmbstyle = addStyleList(fb);
+    addBaseRateRows(fb, m.temperatureLimit, m.arms & LeavingStress, QLatin1String(m.stressCaption));
+
+    QGroupBox *pTAPS = addFrame(body, "pTAPS", QStringLiteral("pTAPS"));
+    taps_ = addBox(pTAPS, m.tapsBox, QLatin1String(m.tapsCaption),
+                   boxtests::notNegative(QStringLiteral("Input value > 0"), m.tapsEmptiedWhenNotNumber),
+                   m.arms & LeavingTaps);
+    lbltaps_ = addValueRow(pTAPS, QLatin1String(m.tapsFactorCaption), "lbltaps");
+
+    // The lists are filled in this order: quality, range, class, voltage.
+    PickList *cmbq = addQualityFrame(body, QLatin1String(m.qualityTable), m.arms & QualityPick);
+    PickList *cmbpr = addRangeFrame(body, QLatin1String(m.rangeTable), resistanceFactor,
+                                    m.arms & RangePick, QLatin1String(m.rangeCaption));
+    PickList *cmbconcl = nullptr;
+    if (m.classTable) {
+        QGroupBox *pC = addFrame(body, "pC", QStringLiteral("pC"));
+        cmbconcl = addFactorList(pC, "cmbconcl", QStringLiteral("Construction Class"),
+                                 {QLatin1String(m.classTable), QStringLiteral("conclass"),
+                                  QStringLiteral("pc")},
+                                 constructionClassFactor, "lblconcl",
+                                 QStringLiteral("Construction Class Factor"), m.arms & ClassPick);
+    }
+    QGroupBox *pV = addFrame(body, "pV", QStringLiteral("pV"));
+    PickList *voltage = addFactorList(pV, m.voltageList, QStringLiteral("Applied Voltage/Rated Voltage"),
+                                      {QLatin1String(m.voltageTable), QLatin1String(m.voltageKey),
+                                       QStringLiteral("pv")},
+                                      voltageFactor, m.voltageLabel, QStringLiteral("Voltage Factor"),
+                                      m.arms & VoltagePick);
+    addClosingRows(body, m.controls, m.arms & LeavingCount);
+
+    requireQuality(cmbq);
+    if (cmbstyle) requireStyle(cmbstyle);
+    if (m.checksRange)
+        requireFactor(resistanceFactor, QStringLiteral(" Choise resistance range"), cmbpr);
+    if (cmbconcl)
+        requireFactor(constructionClassFactor, QStringLiteral(" Choise Construction Calss"), cmbconcl);
+    requireFactor(voltageFactor, QStringLiteral(" Choise appl. voltage/rated voltage"), voltage);
+    requireBoxes(QLatin1String(m.countMessage));
+}
+
+std::optional<double> VariableResistorForm::computeRate()
+{
+    // The taps factor is computed and shown before the style's rated
+    // temperature is checked; an empty taps box counts 0 taps.
+    potentiometerTapsFactor = ::potentiometerTapsFactor(readDecimal(taps_->text()));
+    lbltaps_->setText(shortText(potentiometerTapsFactor));
+    if (temperatureRefused()) return std::nullopt;
+    baseFailureRate = showBaseRate(baseRate(temperature(), stress()));
+    lastRate = partRate(partCount());
+    return double(lastRate);
 }

@@ -107,6 +107,21 @@ void leaveBox(QLineEdit *box)
     QTest::keyClick(box, Qt::Key_Tab);
 }
 
+LeaveOutcome leaveWith(QLineEdit *box, const QString &text)
+{
+    typeInto(box, text);
+    MessageWatcher watcher;
+    leaveBox(box);
+    LeaveOutcome outcome;
+    for (const SeenMessage &m : watcher.messages()) {
+        outcome.messages << m.text;
+        outcome.titles << m.title;
+    }
+    outcome.focusKept = holdsFocus(box);
+    outcome.text = box->text();
+    return outcome;
+}
+
 void press(QAbstractButton *button)
 {
     activate(button->window());

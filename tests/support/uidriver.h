@@ -60,6 +60,17 @@ void typeInto(QLineEdit *box, const QString &text);
 // Leaves the box with the Tab key.
 void leaveBox(QLineEdit *box);
 
+// What leaving a box showed: the messages with their titles, whether the
+// focus stayed in the box, and the box's text afterwards.
+struct LeaveOutcome {
+    QStringList messages;
+    QStringList titles;
+    bool focusKept = false;
+    QString text;
+};
+// Types the text into the box, leaves it with Tab and answers its messages.
+LeaveOutcome leaveWith(QLineEdit *box, const QString &text);
+
 // Clicks the button with the mouse.
 void press(QAbstractButton *button);
 
