@@ -66,16 +66,17 @@ void PartCountStep::buildControls(QWidget *body)
         switch (r.role) {
         case StepControl::TypeList:
             control = typeList = makePickList(body, r.name);
+            typeList->setMinimumContentsLength(40);
             connect(typeList, &PickList::picked, this, &PartCountStep::chooseType);
             break;
         case StepControl::QualityList:
             control = qualityList = makePickList(body, r.name);
             connect(qualityList, &PickList::picked, this, &PartCountStep::chooseQuality);
             break;
-        case StepControl::RateLabel: control = rateLabel = makeLabel(body, r.name); break;
-        case StepControl::EnvironmentLabel: control = environmentLabel = makeLabel(body, r.name); break;
-        case StepControl::QualityLabel: control = qualityLabel = makeLabel(body, r.name); break;
-        case StepControl::Result: control = resultLabel = makeLabel(body, r.name); break;
+        case StepControl::RateLabel: control = rateLabel = makeValueLabel(body, r.name); break;
+        case StepControl::EnvironmentLabel: control = environmentLabel = makeValueLabel(body, r.name); break;
+        case StepControl::QualityLabel: control = qualityLabel = makeValueLabel(body, r.name); break;
+        case StepControl::Result: control = resultLabel = makeValueLabel(body, r.name); break;
         case StepControl::CountBox: control = countBox = makeBox(body, r.name); break;
         case StepControl::Calculate:
             control = button(QStringLiteral("Calculate"), &PartCountStep::calculate);

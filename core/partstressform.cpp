@@ -85,6 +85,10 @@ void PartStressForm::buildControls(QWidget *body)
     layout->addWidget(main);
     body->setProperty("mainArea", QVariant::fromValue<QObject *>(main));
     declare(body);
+    // The frames come first, then the rows of the window's main area (the
+    // environment factor, the number of parts, the buttons and the result).
+    layout->removeWidget(main);
+    layout->addWidget(main);
 }
 
 QGridLayout *PartStressForm::gridOf(QWidget *container)
@@ -111,17 +115,6 @@ void PartStressForm::addRow(QWidget *container, const QString &caption, QWidget 
     if (control) grid->addWidget(control, row, 1);
     if (after) grid->addWidget(after, row, 2);
 }
-
-namespace {
-QLabel *makeValueLabel(QWidget *container, const char *name)
-{
-    QLabel *value = makeLabel(container, name);
-    value->setMinimumWidth(110);
-    value->setFrameShape(QFrame::Panel);
-    value->setFrameShadow(QFrame::Sunken);
-    return value;
-}
-} // namespace
 
 QLabel *PartStressForm::addUnitRow(QWidget *container, const QString &caption, const char *valueName)
 {

@@ -29,3 +29,12 @@ PickList *makePickList(QWidget *parent, const char *name)
     list->setMinimumContentsLength(12);
     return list;
 }
+
+QLabel *makeValueLabel(QWidget *parent, const char *name)
+{
+    QLabel *label = makeLabel(parent, name);
+    label->setMinimumWidth(110);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    return label;
+}

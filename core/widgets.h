@@ -11,3 +11,5 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text = QStri
 QLineEdit *makeBox(QWidget *parent, const char *name);
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &text);
 PickList *makePickList(QWidget *parent, const char *name);
+// A sunken label that shows a computed or read value.
+QLabel *makeValueLabel(QWidget *parent, const char *name);
