@@ -92,7 +92,17 @@ QList<QStringList> queryRows(const QString &sql, const QVariantList &values)
 
 void resetRun()
 {
-    for (Form *f : Form::allForms()) f->closeForm();
+    // Closing one window may show another (the report shows the menu), so
+    // close until none is left loaded.
+    for (int round = 0; round < 5; ++round) {
+        bool anyLoaded = false;
+        for (Form *f : Form::allForms())
+            if (f->isLoaded()) {
+                anyLoaded = true;
+                f->closeForm();
+            }
+        if (!anyLoaded) break;
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     sharedRecordset().close();
     resetRunValues();
