@@ -311,6 +311,6 @@ std::optional<float> toFactor(const QVariant &value)
 
 QString fieldText(const QVariant &value)
 {
-    if (value.typeId() == QMetaType::Double) return QString::number(value.toDouble(), 'g', 15);
+    if (value.typeId() == QMetaType::Double) return shortText(value.toDouble());
     return value.toString();
 }

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWindow>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,6 +118,7 @@ void installLeaveCheckFilter()
 PickList::PickList(QWidget *parent) : QComboBox(parent)
 {
     setEditable(false);
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::activated, this, [this](int index) {
         picked_ = index >= 0;
         if (picked_) emit picked(itemText(index));
@@ -127,6 +129,8 @@ PickList::PickList(QWidget *parent) : QComboBox(parent)
         if (!picked_) setCurrentIndex(-1);
     });
 }
+
+void PickList::wheelEvent(QWheelEvent *event) { event->ignore(); }
 
 QString PickList::text() const { return currentIndex() < 0 ? QString() : currentText(); }
 

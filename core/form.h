@@ -30,6 +30,11 @@ signals:
     // A user's pick, also of the item already shown.
     void picked(const QString &text);
 
+protected:
+    // The wheel does not pick: a pick is a deliberate choice, and the wheel
+    // would also take the focus from a box without its check.
+    void wheelEvent(QWheelEvent *event) override;
+
 private:
     bool picked_ = false;
 };

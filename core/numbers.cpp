@@ -1,6 +1,7 @@
 #include "core/numbers.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -17,8 +18,18 @@ double toDouble(const std::string &number)
     const bool negative = first != last && *first == '-';
     auto [ptr, ec] = std::from_chars(first, last, value);
     if (ec == std::errc::result_out_of_range) {
+        // Too large or too small: the decimal exponent of the first
+        // significant digit tells which.
         const auto e = number.find('e');
-        const bool tiny = e != std::string::npos && e + 1 < number.size() && number[e + 1] == '-';
+        const std::string mantissa = number.substr(0, e);
+        long long exponent = e == std::string::npos ? 0 : std::atoll(number.c_str() + e + 1);
+        const auto point = mantissa.find('.');
+        const auto firstDigit = mantissa.find_first_of("123456789");
+        const long long pointAt = point == std::string::npos ? (long long)mantissa.size() : (long long)point;
+        if (firstDigit != std::string::npos)
+            exponent += (long long)firstDigit < pointAt ? pointAt - (long long)firstDigit - 1
+                                                        : pointAt - (long long)firstDigit;
+        const bool tiny = exponent < 0;
         value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
         if (negative) value = -value;
     }
@@ -103,7 +114,11 @@ double readCount(const QString &text) { return readLeadingNumber(text); }
 
 bool isNumeric(const QString &text)
 {
-    const QString t = text.trimmed();
+    // Blanks at either end are passed over, as the readers pass them over.
+    qsizetype from = 0, to = text.size();
+    while (from < to && isBlank(text[from])) ++from;
+    while (to > from && isBlank(text[to - 1])) --to;
+    const QString t = text.mid(from, to - from);
     int i = 0;
     const int n = int(t.size());
     std::string number;

@@ -150,11 +150,12 @@ PickList *PartStressForm::addFactorList(QWidget *container, const char *name, co
     if (chosen) choices_.push_back(chosen);
     connect(list, &PickList::picked, this, [this, table, &factor, label, chosen, arms](const QString &text) {
         if (chosen) *chosen = text;
-        if (arms) readyToAdd = true;
         const std::optional<float> value = factorLookup(table.table, table.factorColumn,
                                                         table.keyColumn, text);
         factor = value.value_or(0.0f);
         label->setText(value ? shortText(factor) : QString());
+        // A factor that could not be read stops the pick: it does not arm.
+        if (arms && value) readyToAdd = true;
     });
     return list;
 }
@@ -272,8 +273,10 @@ void PartStressForm::calculate()
         if (check.focus) check.focus->setFocus();
         return;
     }
-    const std::optional<double> rate = computeRate();
+    std::optional<double> rate = computeRate();
     if (!rate) return;
+    // lastRate is kept, shown and recorded at the window's precision.
+    if (precision_ == Precision::Single && std::isfinite(*rate)) rate = double(float(*rate));
     if (!std::isfinite(*rate) || !(*rate > 0)
         || (precision_ == Precision::Single && !std::isfinite(float(*rate)))) {
         if (result_) result_->clear();

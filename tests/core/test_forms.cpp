@@ -6,6 +6,7 @@
 #include "tests/support/uidriver.h"
 
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace {
 
@@ -110,6 +111,22 @@ private slots:
         list->clearText();
         QVERIFY(list->text().isEmpty());
         QCOMPARE(list->count(), 3);
+    }
+
+    void wheelNeitherPicksNorLeavesABox()
+    {
+        auto *checked = control<QLineEdit>(&w, "txtChecked");
+        auto *list = control<PickList>(&w, "cmbList");
+        typeInto(checked, "bad");
+        const int picks = int(w.picks.size());
+        MessageWatcher watcher;
+        QWheelEvent wheel(QPointF(5, 5), list->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &wheel);
+        QCOMPARE(w.picks.size(), picks);
+        QVERIFY(list->text().isEmpty());
+        QVERIFY(holdsFocus(checked));
+        QVERIFY(watcher.messages().isEmpty());
     }
 
     void refusedBoxKeepsTheFocusAndBlocksTheAction()

@@ -28,6 +28,11 @@ private slots:
         QTest::newRow("exponent without digits") << "4E" << 4.0 << 4.0;
         QTest::newRow("second point ends") << "1.2.3" << 1.2 << 1.2;
         QTest::newRow("bare point") << "." << 0.0 << 0.0;
+        QTest::newRow("underflow without exponent")
+            << QString("0." + QString(400, '0') + "1") << 0.0 << 0.0;
+        QTest::newRow("overflow without exponent") << QString("1" + QString(400, '0'))
+                                                   << std::numeric_limits<double>::infinity()
+                                                   << std::numeric_limits<double>::infinity();
     }
     void readers()
     {
@@ -54,7 +59,7 @@ private slots:
         for (const char *t : {"12", "-3", "0.5", "0,5", "1E-3", " 7 ", "+2", "5.", ".5", "3.4E38"})
             QTest::newRow(t) << QString::fromLatin1(t) << true;
         for (const char *t : {"", " ", "x", "3x", "inf", "nan", "INF", "1E", "1,2.3", "1e39",
-                              "-1e39", "1 2", "--1", "0x10"})
+                              "-1e39", "1 2", "--1", "0x10", "\n4"})
             QTest::newRow(*t ? t : "empty") << QString::fromLatin1(t) << false;
     }
     void numericTest()

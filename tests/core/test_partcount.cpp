@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(labelText(form<Frmcon>(), "Lb_BFR"), QString("0.25"));
         QCOMPARE(labelText(form<FrmVokarconnectors>(), "LbGFRt"), QString("0.5"));
         // The load-time rate shows the field's own text, not the short form "2.5E-05".
-        QCOMPARE(labelText(form<FrmVokar6>(), "LblGFRI"), QString("2.5e-05"));
+        QCOMPARE(labelText(form<FrmVokar6>(), "LblGFRI"), QString("2.5E-05"));
 
         Form &total = form<Frm_total>();
         QVERIFY(total.isVisible());

@@ -214,6 +214,21 @@ private slots:
         QVERIFY(w.readyToAdd);
     }
 
+    void unreadableFactorNeitherCountsNorArms()
+    {
+        execSql("insert into RR1_2 (resrange, pR) values ('unreadable', 'abc')");
+        w.closeForm();
+        open();
+        fill("M", "unreadable", "1", "25", "0.5");
+        execSql("delete from RR1_2 where resrange = 'unreadable'");
+        QCOMPARE(label("lblpr"), QString());
+        QCOMPARE(w.resistanceFactor, 0.0f);
+        MessageWatcher watcher;
+        calculate();
+        QCOMPARE(watcher.texts(), QStringList{"Press back button or choose next capacitor"});
+        QCOMPARE(rows(), 0);
+    }
+
     void failedAppendKeepsTheWindowArmed()
     {
         fill("M", "R < 0.1 M", "1", "25", "0.5");
