@@ -56,11 +56,15 @@ private:
     {
         QWidget *focus = QApplication::focusWidget();
         if (!focus || object != focus) return false;
+        // Tab leaves the box; Enter and Esc leave it only where they press a
+        // button of the window.
+        auto *window = qobject_cast<Form *>(focus->window());
         const int k = event->key();
-        if (k != Qt::Key_Tab && k != Qt::Key_Backtab && k != Qt::Key_Return && k != Qt::Key_Enter
-            && k != Qt::Key_Escape)
-            return false;
-        return refused(focus);
+        const bool leaves = k == Qt::Key_Tab || k == Qt::Key_Backtab
+                            || ((k == Qt::Key_Return || k == Qt::Key_Enter) && window
+                                && window->hasDefaultButton())
+                            || (k == Qt::Key_Escape && window && window->hasCancelButton());
+        return leaves && refused(focus);
     }
 
     bool mousePress(QObject *object)

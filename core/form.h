@@ -59,6 +59,10 @@ public:
     bool hasLeaveCheck(QWidget *box) const { return checks_.contains(box); }
     bool runLeaveCheck(QWidget *box);
 
+    // Whether Enter / Esc press a button of this window.
+    bool hasDefaultButton() const { return !default_.isNull(); }
+    bool hasCancelButton() const { return !cancel_.isNull(); }
+
     // Every window instance created so far.
     static QList<Form *> allForms();
 

@@ -145,7 +145,6 @@ PickList *PartStressForm::addFactorList(QWidget *container, const char *name, co
     addRow(container, caption, list);
     QLabel *label = addValueRow(container, labelCaption, labelName);
     dataLists_.push_back({list, table, &factor, label, chosen});
-    if (!firstFocus_) firstFocus_ = list;
     listFactors_.push_back(&factor);
     if (chosen) choices_.push_back(chosen);
     connect(list, &PickList::picked, this, [this, table, &factor, label, chosen, arms](const QString &text) {
@@ -167,7 +166,6 @@ PickList *PartStressForm::addChoiceList(QWidget *container, const char *name, co
     list->addItems(items);
     addRow(container, caption, list);
     choices_.push_back(&chosen);
-    if (!firstFocus_) firstFocus_ = list;
     connect(list, &PickList::picked, this, [this, &chosen, arms](const QString &text) {
         chosen = text;
         if (arms) readyToAdd = true;
@@ -209,7 +207,7 @@ void PartStressForm::addButtons(QWidget *container, const char *calculateName, c
     QPushButton *backButton = makeButton(container, backName, QStringLiteral("Back"));
     addRow(container, QString(), calculateButton, nullptr);
     gridOf(container)->addWidget(backButton, gridOf(container)->rowCount() - 1, 2);
-    if (!firstFocus_) firstFocus_ = calculateButton;
+    firstFocus_ = calculateButton;
     connect(calculateButton, &QPushButton::clicked, this, [this] { calculate(); });
     connect(backButton, &QPushButton::clicked, this, [this] { back(); });
 }
@@ -256,9 +254,19 @@ void PartStressForm::onLoad()
     }
     for (const DataList &d : dataLists_)
         if (!fillKeyList(d.list, d.table.table, d.table.keyColumn)) break;
-    // The window opens on its first list, not in a box whose check would
-    // refuse the empty text as soon as the user clicks elsewhere.
-    if (firstFocus_) firstFocus_->setFocus();
+    // The window opens on the first list it shows (topmost, then leftmost),
+    // not in a box whose check would refuse the empty text as soon as the
+    // user clicks elsewhere.
+    QWidget *first = firstFocus_;
+    QPoint firstAt;
+    for (PickList *list : findChildren<PickList *>()) {
+        const QPoint at = list->mapTo(this, QPoint(0, 0));
+        if (first == firstFocus_ || at.y() < firstAt.y() || (at.y() == firstAt.y() && at.x() < firstAt.x())) {
+            first = list;
+            firstAt = at;
+        }
+    }
+    if (first) first->setFocus();
 }
 
 void PartStressForm::calculate()

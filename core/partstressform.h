@@ -169,7 +169,7 @@ private:
     std::vector<QString *> choices_;
     std::vector<CalculateCheck> checks_;
     QWidget *body_ = nullptr;
-    QWidget *firstFocus_ = nullptr;
+    QWidget *firstFocus_ = nullptr; // "Calculate", where the window has no list
     QLabel *lblenv_ = nullptr;
     QLabel *result_ = nullptr;
     bool backCloses_ = true;

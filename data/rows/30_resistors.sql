@@ -137,8 +137,8 @@ INSERT INTO CR10 (conclass, pc) VALUES
     ('Class 4', 3.0),
     ('Class 5', 1.5);
 
--- MIL-HDBK-217F 9.11, piQ. The texts equal those of QR10, where the semiprecision window looks
--- up the factor of the chosen text
+-- MIL-HDBK-217F 9.11, piQ. The texts equal those of QR10; the semiprecision window lists
+-- and reads its quality factor here
 -- one source: a single transcription of the handbook table, not confirmed by a second
 INSERT INTO QR11 (quality, pq) VALUES
     ('MIL-SPEC', 2.0),

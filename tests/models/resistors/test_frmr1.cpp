@@ -167,15 +167,35 @@ private slots:
         QCOMPARE(b->text(), after);
     }
 
-    void refusedBoxBlocksCalculate()
+    void refusedBoxBlocksCalculateAndBack()
     {
         fill("M", "R < 0.1 M", "1", "25", "0.5");
         typeInto(box("txtt"), "130");
         MessageWatcher watcher;
         calculate();
-        QCOMPARE(watcher.texts(), QStringList{"Input value between 0 and 125"});
+        typeInto(box("txtt"), "-5");
+        press(control<QPushButton>(&w, "cmdbR1"));
+        QCOMPARE(watcher.texts(), (QStringList{"Input value between 0 and 125", "Input value between 0 and 125"}));
         QCOMPARE(rows(), 0);
         QVERIFY(w.readyToAdd);
+        QVERIFY(w.isVisible());
+        // Enter presses no button here, so it does not leave the box.
+        typeInto(box("txtt"), "abc");
+        QTest::keyClick(box("txtt"), Qt::Key_Return);
+        QCOMPARE(watcher.messages().size(), 2);
+        QCOMPARE(box("txtt")->text(), QString("abc"));
+    }
+
+    void opensOnItsFirstListAndCountsPartsAsTyped()
+    {
+        QVERIFY(holdsFocus(list("cmbq")));
+        environmentCode = "GB";
+        w.closeForm();
+        open();
+        fill("M", "R < 0.1 M", "3,5", "25", "0.5"); // the comma ends the count: 3 parts
+        calculate();
+        QCOMPARE(queryRows("select wt_value from work_table")[0][0].toFloat(),
+                 fixedCompositionPartRate(1, 1, 3, fixedCompositionBaseRate(25, 0.5), 1));
     }
 
     void reopenedWindowComputesOnlyWithWhatItShows()
