@@ -9,6 +9,7 @@
 // handbook cross-checks catch a mistyped cell.
 #include "core/dataloader.h"
 #include "core/datasource.h"
+#include "core/frmpsmbase.h"
 #include "tests/support/testdatasource.h"
 
 #include <QSet>
@@ -184,8 +185,8 @@ const QList<TableInfo> &catalogue()
     return tables;
 }
 
-// The dispatch keys of the part-stress menu lists, exactly as the menu
-// compares them, and the environment-factor table each list is filled from.
+// The dispatch keys of the part-stress menu lists, taken from the menu's own
+// table, and the environment-factor table each list is filled from.
 struct MenuKeys {
     QString table;
     QString typeColumn;
@@ -193,50 +194,16 @@ struct MenuKeys {
 };
 const QList<MenuKeys> &menuKeys()
 {
-    static const QList<MenuKeys> menus = {
-        {QStringLiteral("tr_PSM_PE"), QStringLiteral("type_tr"),
-         {QStringLiteral("Transistors, Low frequency, Bipolar -NPN and PNP"),
-          QStringLiteral("Transistors, Low Frequency, SI FET -MOSFET/JFET"),
-          QStringLiteral("Transistors, Unijunction"),
-          QStringLiteral("Transistors, Low Noise, High Frequene, Bipolar"),
-          QStringLiteral("Transistors, High Power, High Frequency, Bipolar"),
-          QStringLiteral("Transistors, High Frequency, GaAs FET"),
-          QStringLiteral("Transistors, High frequency, Si FET")}},
-        {QStringLiteral("PSM_CAPACITORS"), QStringLiteral("type"),
-         {QStringLiteral("Fixed Paper By-Pass"), QStringLiteral("Fixed Paper Feed-Through"),
-          QStringLiteral("Fixed Paper and Plastic Film"),
-          QStringLiteral("Fixed Metallized Paper-Plastic and Plastic"),
-          QStringLiteral("Fixed Plastic and Metallized Plastic"),
-          QStringLiteral("Fixed Super-Metallized Plastic"), QStringLiteral("Fixed Mica"),
-          QStringLiteral("Fixed Mica Button"), QStringLiteral("Fixed Glass"),
-          QStringLiteral("Fixed Ceramic General Purpose"),
-          QStringLiteral("Fixed Ceramic Temperature Compensating and Chip"),
-          QStringLiteral("Fixed Electrolytic Tantalum Solid"),
-          QStringLiteral("Fixed Electrolytic Tantalum Non-Solid"),
-          QStringLiteral("Fixed Electrolytic Aluminum"),
-          QStringLiteral("Fixed Electrolytic (Dry) Aluminum"), QStringLiteral("Variable Ceramic"),
-          QStringLiteral("Variable Piston Type"), QStringLiteral("Variable Air Trimmer"),
-          QStringLiteral("Variable and Fixed Gas or Vacuum")}},
-        {QStringLiteral("PSM_RESISTORS"), QStringLiteral("type"),
-         {QStringLiteral("Fixed Composition"), QStringLiteral("Fixed Film"),
-          QStringLiteral("Fixed Film Power"), QStringLiteral("Network Fixed Film"),
-          QStringLiteral("Fixed Wirewound"), QStringLiteral("Thermistor"),
-          QStringLiteral("Variable Wirewound"), QStringLiteral("Variable Wirewound Precision"),
-          QStringLiteral("Variable Nonwirewound"), QStringLiteral("Variable Composition"),
-          QStringLiteral("Variable Nonwirewound Film and Precision"),
-          QStringLiteral("Variable Wirewound Power"),
-          QStringLiteral("Variable Wirewound Semiprecision")}},
-        {QStringLiteral("PSM_D"), QStringLiteral("type"),
-         {QStringLiteral("High Frequency (Microwave, RF)"), QStringLiteral("Low Frequency")}},
-        {QStringLiteral("PE_micro"), QStringLiteral("type"),
-         {QStringLiteral("Bipolar and MOS Devices  Digital and Linear  Gate Logic Arrays"),
-          QStringLiteral("PLA and PAL"), QStringLiteral("Microprocessors"),
-          QStringLiteral("GaAs MMIC and Digital Devices"),
-          QStringLiteral("VHSIC/VHSIC-LIKE and VLSI CMOS"),
-          QStringLiteral("Flash, NMOS and EEPROM-FLOTOX"),
-          QStringLiteral("Flash, NMOS and EEPROM-Textured Polysilicon type"),
-          QStringLiteral("ROM, PROM, UVEPROM, SRAM and DRAM")}},
-    };
+    static const QList<MenuKeys> menus = [] {
+        QList<MenuKeys> lists;
+        for (const MenuControl &control : partStressMenu()) {
+            if (!control.table) continue;
+            MenuKeys m{QLatin1String(control.table), QLatin1String(control.column), {}};
+            for (const MenuWindow &w : control.windows) m.keys << QString::fromUtf8(w.key);
+            lists << m;
+        }
+        return lists;
+    }();
     return menus;
 }
 
