@@ -38,11 +38,11 @@ INSERT INTO CPQ_4 (quality, pq) VALUES
     ('Lower', 20.0);
 
 -- MIL-HDBK-217F 10.5 and 10.6, piQ. The sections differ only in level S (10.5 CFR 0.03, 10.6
--- CRH 0.02), so S has one row per style, the smaller factor first
+-- CRH 0.02), so S has one row per style, in section order
 -- one source for both tables
 INSERT INTO CPQ_56 (quality, pq) VALUES
-    ('S (CRH)', 0.02),
     ('S (CFR)', 0.03),
+    ('S (CRH)', 0.02),
     ('R', 0.1),
     ('P', 0.3),
     ('M', 1.0),

@@ -588,7 +588,7 @@ void TestReferenceData::qualityListsRiseFromBestToWorst_data()
         QStringLiteral("QR3_4"), QStringLiteral("QR5"), QStringLiteral("QR8"), QStringLiteral("QR9"),
         QStringLiteral("QR10"), QStringLiteral("QR11"), QStringLiteral("QR12"), QStringLiteral("QR13"),
         QStringLiteral("QR14"), QStringLiteral("QR15"), QStringLiteral("CPQ_1"), QStringLiteral("CPQ_2"),
-        QStringLiteral("CPQ_3"), QStringLiteral("CPQ_4"), QStringLiteral("CPQ_56"), QStringLiteral("CPQ_7"),
+        QStringLiteral("CPQ_3"), QStringLiteral("CPQ_4"), QStringLiteral("CPQ_7"),
         QStringLiteral("CPQ_8"), QStringLiteral("CPQ_910"), QStringLiteral("CPQ_11_13"),
         QStringLiteral("CPQ_12"), QStringLiteral("CPQ_13"), QStringLiteral("CPQ_14"),
         QStringLiteral("CPQ_15_17"), QStringLiteral("CPQ_16"), QStringLiteral("CPQ_18"),
@@ -605,6 +605,9 @@ void TestReferenceData::qualityListsRiseFromBestToWorst_data()
     // 6.2: Schottky barrier and point contact diodes have their own JAN and Lower.
     QTest::newRow("QD1") << QStringLiteral("QD1") << QStringLiteral("quality") << QStringLiteral("pq")
                          << QStringLiteral("Schottky");
+    // 10.5 and 10.6 share the table; level S has a row per style (CFR, then CRH).
+    QTest::newRow("CPQ_56") << QStringLiteral("CPQ_56") << QStringLiteral("quality") << QStringLiteral("pq")
+                            << QStringLiteral("(CRH)");
     // 17.1: the grades apply to crimp connections; other types take 1.0.
     QTest::newRow("con_qf") << QStringLiteral("con_qf") << QStringLiteral("qgrade") << QStringLiteral("qf")
                             << QStringLiteral("non-crimp");
