@@ -99,5 +99,13 @@ T &form()
     return *instance;
 }
 
+// The one instance of a window class as a Form, for tables of windows.
+using FormRef = Form &(*)();
+template <class T>
+Form &formRef()
+{
+    return form<T>();
+}
+
 // Centres the window on its screen, computed in twips (15 to a pixel).
 void centreOnScreen(QWidget *window);

@@ -15,15 +15,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The one instance of a window class as a Form, for the tables of windows
-// that a step shows or closes.
-using FormRef = Form &(*)();
-template <class T>
-Form &formRef()
-{
-    return form<T>();
-}
-
 // What a control of a step does.
 enum class StepControl {
     TypeList,          // part type (connection type): its choice reads the rate

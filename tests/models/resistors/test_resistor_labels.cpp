@@ -10,15 +10,6 @@
 
 #include <QLabel>
 
-namespace {
-using Opener = Form &(*)();
-template <class T>
-Form &windowOf()
-{
-    return form<T>();
-}
-} // namespace
-
 class TestResistorLabels : public QObject {
     Q_OBJECT
 private slots:
@@ -31,37 +22,37 @@ private slots:
 
     void fixedTexts_data()
     {
-        QTest::addColumn<Opener>("open");
+        QTest::addColumn<FormRef>("open");
         QTest::addColumn<QString>("menuKey");
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QString>("firstList");
-        QTest::newRow("frmR1") << &windowOf<frmR1> << "Fixed Composition"
+        QTest::newRow("frmR1") << &formRef<frmR1> << "Fixed Composition"
                                << QStringList{"Ambient Temperature", "Ratio of Operating Power to Rated Power",
                                               "Base Failure Rate", "Failures/mil Hours", "Quality",
                                               "Quality Factor", "Resistance Range (ohms)", "Resistance Factor",
                                               "Environment Factor", "Number of R"}
                                << "cmbq";
-        QTest::newRow("frmr4") << &windowOf<frmr4> << "Network Fixed Film"
+        QTest::newRow("frmr4") << &formRef<frmr4> << "Network Fixed Film"
                                << QStringList{"Case Temperature", "Temperature Factor",
                                               "Number of Resistors Factor=Number of Film resistors in Use"}
                                << "cmbq";
-        QTest::newRow("frmr8") << &windowOf<frmr8> << "Thermistor" << QStringList{"Type", "Base Failure Rate"}
+        QTest::newRow("frmr8") << &formRef<frmr8> << "Thermistor" << QStringList{"Type", "Base Failure Rate"}
                                << "cmbstyle";
-        QTest::newRow("frmr10") << &windowOf<frmr10> << "Variable Wirewound Precision"
+        QTest::newRow("frmr10") << &formRef<frmr10> << "Variable Wirewound Precision"
                                 << QStringList{"Numbers of Potentiometer Taps, including the Wiper and Terminations",
                                                "Construction Class", "Construction Class Factor"}
                                 << "cmbq";
-        QTest::newRow("frmr11") << &windowOf<frmr11> << "Variable Wirewound Semiprecision"
+        QTest::newRow("frmr11") << &formRef<frmr11> << "Variable Wirewound Semiprecision"
                                 << QStringList{"Resistance Range", "Number of Potentiometer Taps"} << "cmbq";
-        QTest::newRow("frmr15") << &windowOf<frmr15> << "Variable Nonwirewound"
+        QTest::newRow("frmr15") << &formRef<frmr15> << "Variable Nonwirewound"
                                 << QStringList{"Ratio of Operating top Rated Power", "Potenriometer Taps Factor"}
                                 << "cmbq";
-        QTest::newRow("frmr13") << &windowOf<frmr13> << "Variable Nonwirewound Film and Precision"
+        QTest::newRow("frmr13") << &formRef<frmr13> << "Variable Nonwirewound Film and Precision"
                                 << QStringList{"Style", "Ratio of Operating Power to Rated Power"} << "cmbstyle";
     }
     void fixedTexts()
     {
-        QFETCH(Opener, open);
+        QFETCH(FormRef, open);
         QFETCH(QString, menuKey);
         QFETCH(QStringList, texts);
         QFETCH(QString, firstList);
