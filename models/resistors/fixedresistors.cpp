@@ -1,6 +1,6 @@
 #include "models/resistors/fixedresistors.h"
 
-#include "core/numbers.h"
+#include "core/platform/numbers.h"
 #include "models/resistors/resistorformulas.h"
 
 #include <QGroupBox>

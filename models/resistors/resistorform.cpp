@@ -1,6 +1,6 @@
 #include "models/resistors/resistorform.h"
 
-#include "core/numbers.h"
+#include "core/platform/numbers.h"
 #include "core/runvalues.h"
 #include "models/resistors/resistorformulas.h"
 

@@ -12,7 +12,7 @@
 //    taps and voltage factors and, for two of them, a construction class.
 // The network (9.4) and the thermistor (9.8) windows state their own frames
 // with the helpers of ResistorForm.
-#include "core/partstressform.h"
+#include "core/partstress/partstressform.h"
 
 // Object names of a window's controls below its frames.
 struct ResistorControls {

@@ -7,9 +7,9 @@
 // unique, quality lists run from the best level to the worst, a reload
 // refreshes the reference tables and leaves work_table alone, and a few
 // handbook cross-checks catch a mistyped cell.
-#include "core/dataloader.h"
-#include "core/datasource.h"
-#include "core/frmpsmbase.h"
+#include "core/platform/dataloader.h"
+#include "core/platform/datasource.h"
+#include "core/partstress/menu.h"
 #include "tests/support/testdatasource.h"
 
 #include <QSet>

@@ -1,8 +1,8 @@
 // The resistor windows besides the fixed composition one, through their real
 // widgets on the shipped reference data. Most behaviours are one table over
 // the twelve windows; what only one window does has a test of its own.
-#include "core/frmpsmbase.h"
-#include "core/numbers.h"
+#include "core/partstress/menu.h"
+#include "core/platform/numbers.h"
 #include "core/runvalues.h"
 #include "models/resistors/fixedresistors.h"
 #include "models/resistors/resistorformulas.h"

@@ -1,0 +1,193 @@
+#include "core/partstress/menu.h"
+
+#include "core/platform/datasource.h"
+#include "core/report/reportwindow.h"
+#include "core/runvalues.h"
+#include "core/platform/widgets.h"
+#include "models/resistors/fixedresistors.h"
+#include "models/resistors/frmr1.h"
+#include "models/resistors/variablenonwirewound.h"
+#include "models/resistors/variablewirewound.h"
+
+#include <QEvent>
+#include <QVBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+std::vector<MenuControl> &partStressMenu()
+{
+    // A window is wired in by putting its opener, &showWindow<its class>, in
+    // place of nullptr.
+    static std::vector<MenuControl> menu = {
+        {"Cmb_TR1", "LblTR1", "TRANSISTORS", "tr_PSM_PE", "type_tr", &transistorType,
+         {
+             {"Transistors, Low frequency, Bipolar -NPN and PNP", "frmtr1", nullptr},
+             {"Transistors, Low Frequency, SI FET -MOSFET/JFET", "frmtr2", nullptr},
+             {"Transistors, Unijunction", "frmtr4", nullptr},
+             {"Transistors, Low Noise, High Frequene, Bipolar", "frmtr5", nullptr},
+             {"Transistors, High Power, High Frequency, Bipolar", "frmtr6", nullptr},
+             {"Transistors, High Frequency, GaAs FET", "frmtr7", nullptr},
+             {"Transistors, High frequency, Si FET", "frmtr8", nullptr},
+         }},
+        {"cmbcap", "Label1", "CAPACITORS", "PSM_CAPACITORS", "type", &capacitorType,
+         {
+             {"Fixed Paper By-Pass", "frmC1", nullptr},
+             {"Fixed Paper Feed-Through", "frmC2", nullptr},
+             {"Fixed Paper and Plastic Film", "frmc3", nullptr},
+             {"Fixed Metallized Paper-Plastic and Plastic", "frmc4", nullptr},
+             {"Fixed Plastic and Metallized Plastic", "frmC5", nullptr},
+             {"Fixed Super-Metallized Plastic", "frmc6", nullptr},
+             {"Fixed Mica", "frmc7", nullptr},
+             {"Fixed Mica Button", "frmc8", nullptr},
+             {"Fixed Glass", "frmc9", nullptr},
+             {"Fixed Ceramic General Purpose", "frmc10", nullptr},
+             {"Fixed Ceramic Temperature Compensating and Chip", "frmc11", nullptr},
+             {"Fixed Electrolytic Tantalum Solid", "frmc12", nullptr},
+             {"Fixed Electrolytic Tantalum Non-Solid", "frmc13", nullptr},
+             {"Fixed Electrolytic Aluminum", "frmc14", nullptr},
+             {"Fixed Electrolytic (Dry) Aluminum", "frmc15", nullptr},
+             {"Variable Ceramic", "frmc16", nullptr},
+             {"Variable Piston Type", "frmc17", nullptr},
+             {"Variable Air Trimmer", "frmc18", nullptr},
+             {"Variable and Fixed Gas or Vacuum", "frmc19", nullptr},
+         }},
+        {"cmbres", "Label2", "RESISTORS", "PSM_RESISTORS", "type", &resistorType,
+         {
+             {"Fixed Composition", "frmR1", &showWindow<frmR1>},
+             {"Fixed Film", "frmR2", &showWindow<frmR2>},
+             {"Fixed Film Power", "frmr3", &showWindow<frmr3>},
+             {"Network Fixed Film", "frmr4", &showWindow<frmr4>},
+             {"Fixed Wirewound", "frmr5", &showWindow<frmr5>},
+             {"Thermistor", "frmr8", &showWindow<frmr8>},
+             {"Variable Wirewound", "frmr9", &showWindow<frmr9>},
+             {"Variable Wirewound Precision", "frmr10", &showWindow<frmr10>},
+             {"Variable Nonwirewound", "frmr15", &showWindow<frmr15>},
+             {"Variable Composition", "frmr12", &showWindow<frmr12>},
+             {"Variable Nonwirewound Film and Precision", "frmr13", &showWindow<frmr13>},
+             {"Variable Wirewound Power", "frmr14", &showWindow<frmr14>},
+             {"Variable Wirewound Semiprecision", "frmr11", &showWindow<frmr11>},
+         }},
+        {"cmbD", "Label3", "DIODES", "PSM_D", "type", &diodeType,
+         {
+             {"High Frequency (Microwave, RF)", "frmD1", nullptr},
+             {"Low Frequency", "frmD2", nullptr},
+         }},
+        {"cmbM", "Label4", "MICROCIRCUITS", "PE_micro", "type", &microcircuitType,
+         {
+             {"Bipolar and MOS Devices  Digital and Linear  Gate Logic Arrays", "frmM1", nullptr},
+             {"PLA and PAL", "frmM2", nullptr},
+             {"Microprocessors", "frmM3", nullptr},
+             {"GaAs MMIC and Digital Devices", "fmmGaAs", nullptr},
+             {"VHSIC/VHSIC-LIKE and VLSI CMOS", "frmvlsi", nullptr},
+             {"Flash, NMOS and EEPROM-FLOTOX", "frmEEPROM", nullptr},
+             {"Flash, NMOS and EEPROM-Textured Polysilicon type", "frmEEPROMP", nullptr},
+             {"ROM, PROM, UVEPROM, SRAM and DRAM", "frmROM", nullptr},
+         }},
+        // The two fixed lists hold their one key as their one item.
+        {"cmbCOILS", "Label5", "COILS", nullptr, nullptr, nullptr, {{"coils", "frmcoils", nullptr}}},
+        {"cmbrel", "Label6", "RELAYS", nullptr, nullptr, nullptr, {{"relays", "frmrel", nullptr}}},
+        // A button opens the window keyed by its own text.
+        {"cmdHYBRIDS", nullptr, "HYBRIDS", nullptr, nullptr, nullptr, {{"HYBRIDS", "frmHYB", nullptr}}},
+        {"cmdconnec", nullptr, "CONNECTORS", nullptr, nullptr, nullptr,
+         {{"CONNECTORS", "frmPSMconnector", nullptr}}},
+        {"cmdconnetions", nullptr, "CONNECTIONS", nullptr, nullptr, nullptr,
+         {{"CONNECTIONS", "frmPSMconnection", nullptr}}},
+        {"cmdinterconnection", nullptr, "INTERCONNECTIONS", nullptr, nullptr, nullptr,
+         {{"INTERCONNECTIONS", "frmPSMinter", nullptr}}},
+        {"cmdrep", nullptr, "REPORT", nullptr, nullptr, nullptr, {{"REPORT", "Form1", &showWindow<Form1>}}},
+    };
+    return menu;
+}
+
+namespace {
+
+bool isList(const MenuControl &control) { return control.label != nullptr; }
+
+// The data lists are filled in this order; the last fill leaves the shared
+// result set open.
+const char *const fillOrder[] = {"cmbM", "Cmb_TR1", "cmbcap", "cmbres", "cmbD"};
+
+} // namespace
+
+frmPSM_base::frmPSM_base() : Form(QStringLiteral("frmPSM_base"), QStringLiteral("PART STRESS METHOD")) {}
+
+void frmPSM_base::buildControls(QWidget *body)
+{
+    auto *layout = new QVBoxLayout(body);
+    const std::vector<MenuControl> &menu = partStressMenu();
+    for (std::size_t i = 0; i < menu.size(); ++i) {
+        const MenuControl &control = menu[i];
+        // The handlers look their control up when they run, so that the
+        // table's current openers apply.
+        auto choice = [this, i](const QString &text) { choose(partStressMenu()[i], text); };
+        if (isList(control)) {
+            layout->addWidget(makeLabel(body, control.label, QLatin1String(control.labelText)));
+            PickList *items = makePickList(body, control.name);
+            items->setMinimumContentsLength(40);
+            layout->addWidget(items);
+            connect(items, &PickList::picked, this, choice);
+        } else {
+            const QString text = QLatin1String(control.labelText);
+            QPushButton *button = makeButton(body, control.name, text);
+            layout->addWidget(button);
+            connect(button, &QPushButton::clicked, this, [choice, text] { choice(text); });
+        }
+    }
+}
+
+PickList *frmPSM_base::list(const char *name) const
+{
+    return findChild<PickList *>(QLatin1String(name));
+}
+
+void frmPSM_base::onLoad()
+{
+    const std::vector<MenuControl> &menu = partStressMenu();
+    for (const MenuControl &control : menu)
+        if (control.table) list(control.name)->clearText();
+    for (const MenuControl &control : menu)
+        if (isList(control) && !control.table)
+            for (const MenuWindow &w : control.windows) list(control.name)->addItem(QLatin1String(w.key));
+    for (const char *name : fillOrder) {
+        const auto control = std::find_if(menu.begin(), menu.end(), [name](const MenuControl &c) {
+            return qstrcmp(c.name, name) == 0;
+        });
+        if (!fillKeyList(list(name), QLatin1String(control->table), QLatin1String(control->column),
+                         KeyFilter{QStringLiteral("envir"), environmentCode},
+                         QLatin1String(control->column)))
+            return; // reported by the data layer
+    }
+}
+
+void frmPSM_base::changeEvent(QEvent *event)
+{
+    Form::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isLoaded()) onActivate();
+}
+
+void frmPSM_base::onActivate()
+{
+    // The lists' texts, in this order: Cmb_TR1, cmbcap, cmbres, cmbD, cmbM,
+    // cmbrel, cmbCOILS; their items stay.
+    static const char *const order[] = {"Cmb_TR1", "cmbcap", "cmbres", "cmbD", "cmbM", "cmbrel", "cmbCOILS"};
+    for (const char *name : order)
+        if (PickList *l = list(name)) l->clearText();
+}
+
+void frmPSM_base::onUnload()
+{
+    // Olvane keeps the recorded rows across closings and runs.
+    if (edition() == Edition::Tarkesh) clearWorkTable();
+}
+
+void frmPSM_base::choose(const MenuControl &control, const QString &text)
+{
+    if (control.menuType) *control.menuType = text;
+    for (const MenuWindow &w : control.windows) {
+        if (text != QLatin1String(w.key)) continue;
+        if (w.open) w.open();
+        return;
+    }
+}
