@@ -5,7 +5,7 @@
 // rows: which columns form the key text, which column holds the value, and
 // the key texts that differ from the handbook's by design. A key that two
 // files give must have the same value in both.
-#include "core/datasource.h"
+#include "core/platform/datasource.h"
 #include "tests/support/testdatasource.h"
 
 #include <QDir>

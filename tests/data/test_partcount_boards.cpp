@@ -2,9 +2,9 @@
 // steps, the summary) on the shipped reference rows, in environments whose
 // Appendix A cells the Notice 1 pages print: each step shows the page's
 // generic rate and the summary the board's total.
-#include "core/frmenv.h"
-#include "core/partcountsteps.h"
-#include "core/partcountsummary.h"
+#include "core/environmentwindow.h"
+#include "core/partcount/partcountsteps.h"
+#include "core/partcount/partcountsummary.h"
 #include "core/runvalues.h"
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
