@@ -258,6 +258,27 @@ std::optional<FieldFactor> environmentFactorLookup(const QString &table, const Q
     return FieldFactor{*value, fieldText(field)};
 }
 
+std::optional<float> environmentFactorLastRow(const QString &table, const QString &envColumn,
+                                              const QString &factorColumn)
+{
+    const QString sql = QStringLiteral("select %1 from %2 where %3 = ?")
+                            .arg(factorColumn, table, envColumn);
+    if (!openQuery(sql, {environmentCode})) return std::nullopt;
+    SharedRecordset &set = sharedRecordset();
+    std::optional<float> last;
+    while (!set.atEnd()) {
+        last = toFactor(set.field(factorColumn));
+        if (!last) {
+            set.close();
+            reportNotNumber(table, factorColumn, environmentCode);
+            return std::nullopt;
+        }
+        set.moveNext();
+    }
+    set.close();
+    return last;
+}
+
 bool appendPartRecord(const QString &caption, double failureRate,
                       const std::optional<QString> &sub, const QString &name)
 {
