@@ -38,22 +38,6 @@ void FactorRef::set(double value) const
         *double_ = value;
 }
 
-double productInOrder(std::initializer_list<double> factors)
-{
-    double product = 1;
-    bool first = true;
-    for (double f : factors) {
-        product = first ? f : product * f;
-        first = false;
-    }
-    return product;
-}
-
-float productRoundedOnce(std::initializer_list<double> factors)
-{
-    return static_cast<float>(productInOrder(factors));
-}
-
 EnvironmentSource EnvironmentSource::byType(const QString &table, const QString &typeColumn,
                                             const QString &factorColumn, const QString &typeText)
 {
@@ -352,7 +336,10 @@ void PartStressForm::afterPick(PickList *list, Step step)
 QLineEdit *PartStressForm::addBox(QWidget *container, const char *name, const QString &caption,
                                   std::vector<BoxTest> tests, bool armsOnLeave)
 {
-    return addBox(container, name, caption, BoxOptions{std::move(tests), armsOnLeave});
+    BoxOptions options;
+    options.tests = std::move(tests);
+    options.armsOnLeave = armsOnLeave;
+    return addBox(container, name, caption, std::move(options));
 }
 
 QLineEdit *PartStressForm::addBox(QWidget *container, const char *name, const QString &caption,

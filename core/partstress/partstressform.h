@@ -24,6 +24,7 @@
 #include "core/platform/form.h"
 #include "core/platform/messages.h"
 #include "core/platform/numbers.h"
+#include "core/partstress/product.h"
 
 #include <QString>
 #include <functional>
@@ -71,11 +72,6 @@ private:
     float *single_ = nullptr;
     double *double_ = nullptr;
 };
-
-// Multiplies the factors left to right in double precision.
-double productInOrder(std::initializer_list<double> factors);
-// The same product rounded once to single precision.
-float productRoundedOnce(std::initializer_list<double> factors);
 
 // Where a window reads its environment factor when it loads.
 struct EnvironmentSource {
