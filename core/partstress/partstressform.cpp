@@ -580,6 +580,14 @@ void PartStressForm::onLoad()
     readEnvironmentAtLoad();
     for (const DataList &d : dataLists_)
         if (!fillKeyList(d.list, d.table.table, d.table.keyColumn)) break;
+    // Every list as wide as its longest item; the window grows to hold them.
+    for (PickList *list : findChildren<PickList *>()) list->setMinimumWidth(list->sizeHint().width());
+    for (QWidget *child : findChildren<QWidget *>()) child->updateGeometry();
+    for (QLayout *l : findChildren<QLayout *>()) l->invalidate();
+    layout()->activate();
+    const QSize before = size();
+    resize(size().expandedTo(minimumSizeHint()));
+    if (size() != before && centresOnLoad()) centreOnScreen(this);
     placeFirstFocus();
 }
 

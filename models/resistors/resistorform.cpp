@@ -16,9 +16,9 @@ ResistorForm::ResistorForm(const QString &className, const QString &caption, Pre
     setNotArmedMessage(QStringLiteral("Press back button or choose next resistor"));
 }
 
-PickList *ResistorForm::addQualityFrame(QWidget *body, const QString &table, bool arms)
+PickList *ResistorForm::addQualityFrame(QWidget *body, const QString &table, bool arms, FramePlace place)
 {
-    QGroupBox *frame = addFrame(body, "pQ", QStringLiteral("pQ"));
+    QGroupBox *frame = addFrame(body, "pQ", QStringLiteral("pQ"), place);
     return addFactorList(frame, "cmbq", QStringLiteral("Quality"),
                          {table, QStringLiteral("quality"), QStringLiteral("pq")}, qualityFactor,
                          "lblq", QStringLiteral("Quality Factor"), arms);
@@ -112,8 +112,10 @@ void VariableResistorForm::declare(QWidget *body)
                    m.arms & LeavingTaps);
     lbltaps_ = addValueRow(pTAPS, QLatin1String(m.tapsFactorCaption), "lbltaps");
 
-    // The lists are filled in this order: quality, range, class, voltage.
-    PickList *cmbq = addQualityFrame(body, QLatin1String(m.qualityTable), m.arms & QualityPick);
+    // The lists are filled in this order: quality, range, class, voltage;
+    // their frames make a second column.
+    PickList *cmbq = addQualityFrame(body, QLatin1String(m.qualityTable), m.arms & QualityPick,
+                                     FramePlace::NewColumn);
     PickList *cmbpr = addRangeFrame(body, QLatin1String(m.rangeTable), resistanceFactor,
                                     m.arms & RangePick, QLatin1String(m.rangeCaption));
     PickList *cmbconcl = nullptr;

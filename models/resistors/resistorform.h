@@ -33,7 +33,8 @@ public:
 
 protected:
     // The frame "pQ": quality list `cmbq` (table: quality -> pq) and `lblq`.
-    PickList *addQualityFrame(QWidget *body, const QString &table, bool arms);
+    PickList *addQualityFrame(QWidget *body, const QString &table, bool arms,
+                              FramePlace place = FramePlace::Below);
     // The frame "pR": resistance-range list `cmbpr` (table: resrange -> pR) and `lblpr`.
     PickList *addRangeFrame(QWidget *body, const QString &table, float &factor, bool arms,
                             const QString &caption = QStringLiteral("Resistance Range (ohms)"));
