@@ -242,9 +242,18 @@ QLabel *PartStressForm::addValueRow(QWidget *container, const QString &caption, 
     return value;
 }
 
-QLabel *PartStressForm::addEnvironmentLabel(QWidget *container, const char *name, const QString &caption)
+QLabel *PartStressForm::addEnvironmentLabel(QWidget *container, const char *name, const QString &caption,
+                                            const char *captionName)
 {
-    lblenv_ = addValueRow(container, caption, name);
+    if (!captionName) {
+        lblenv_ = addValueRow(container, caption, name);
+        return lblenv_;
+    }
+    lblenv_ = makeValueLabel(container, name);
+    QGridLayout *grid = gridOf(container);
+    const int row = grid->rowCount();
+    grid->addWidget(makeLabel(container, captionName, caption), row, 0);
+    grid->addWidget(lblenv_, row, 1);
     return lblenv_;
 }
 

@@ -214,9 +214,11 @@ protected:
                        const QString &unit = QStringLiteral("Failures/mil Hours"));
     // A row with a caption and the sunken label `name` that shows a value.
     QLabel *addValueRow(QWidget *container, const QString &caption, const char *name);
-    // The environment-factor label, shown in the window's main area.
+    // The environment-factor label, shown in the window's main area; its
+    // caption label takes `captionName` where the window names it.
     QLabel *addEnvironmentLabel(QWidget *container, const char *name,
-                                const QString &caption = QStringLiteral("Environment Factor"));
+                                const QString &caption = QStringLiteral("Environment Factor"),
+                                const char *captionName = nullptr);
 
     // ---- lists ----
 

@@ -61,7 +61,7 @@ void FixtureWindow::declare(QWidget *body)
     afterPick(cmbk, makeEditableStep(txtd));
     afterPick(cmbk, focusStep(txtd));
 
-    addEnvironmentLabel(body, "lblenv");
+    addEnvironmentLabel(body, "lblenv", QStringLiteral("Environment Factor"), "E");
     QLineEdit *txtn = addCountBox(body, "txtn", QStringLiteral("Number of parts"));
     ButtonTexts texts;
     if (options_.recordsNothing) texts = {QStringLiteral("CALCULATE"), QStringLiteral("BACK"), QString(), QString()};

@@ -208,7 +208,9 @@ private slots:
     // row, or at "Calculate" from the table the list names.
     void environmentSources()
     {
-        QCOMPARE(fixture().environmentFactor, 2.0f);
+        FixtureWindow &typed = fixture();
+        QCOMPARE(typed.environmentFactor, 2.0f);
+        QCOMPARE(control<QLabel>(&typed, "E")->text(), QString("Environment Factor"));
         FixtureWindow &first = window({"frmFixtureFirst", EnvironmentSource::byEnvironment("FX_ENVROWS", "envir", "pe")});
         QCOMPARE(first.environmentFactor, 4.0f);
         QCOMPARE(label(&first, "lblenv"), QString("4"));
