@@ -283,8 +283,10 @@ PickList *PartStressForm::addFactorList(QWidget *container, const char *name, co
         if (chosen) *chosen = text;
         const std::optional<float> value = factorLookup(table.table, table.factorColumn,
                                                         table.keyColumn, text);
+        // The data layer reads factors in single precision; the label shows
+        // the value as read.
         factor.set(value.value_or(0.0f));
-        label->setText(value ? factor.text() : QString());
+        label->setText(value ? shortText(*value) : QString());
         // A factor that could not be read stops the pick: it does not arm.
         if (arms && value) readyToAdd = true;
     });
