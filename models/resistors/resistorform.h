@@ -1,8 +1,8 @@
 #pragma once
 // What every resistor model window shares: the environment factor of the
 // resistor models (PSM_RESISTORS by the menu's resistor type), the quality and
-// resistance-range lists, and the boxes for the number of parts, the power
-// stress and the temperature with their checks on leaving.
+// resistance-range lists, and the rows of the base failure rate built from
+// the contract's shared boxes (number of parts, temperature, power stress).
 //
 // Two families build on it:
 //  - FixedResistorForm: the fixed resistors whose base failure rate follows
