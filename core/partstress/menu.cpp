@@ -4,10 +4,7 @@
 #include "core/report/reportwindow.h"
 #include "core/runvalues.h"
 #include "core/platform/widgets.h"
-#include "models/resistors/fixedresistors.h"
-#include "models/resistors/frmr1.h"
-#include "models/resistors/variablenonwirewound.h"
-#include "models/resistors/variablewirewound.h"
+#include "models/registry.h"
 
 #include <QEvent>
 #include <QVBoxLayout>
@@ -16,88 +13,100 @@
 
 #include <algorithm>
 
+namespace {
+
+std::vector<MenuControl> withModelOpeners(std::vector<MenuControl> menu)
+{
+    for (MenuControl &control : menu)
+        for (MenuWindow &w : control.windows)
+            if (!w.open) w.open = modelWindowOpener(w.window);
+    return menu;
+}
+
+} // namespace
+
 std::vector<MenuControl> &partStressMenu()
 {
-    // A window is wired in by putting its opener, &showWindow<its class>, in
-    // place of nullptr.
-    static std::vector<MenuControl> menu = {
+    // The model windows' openers come from the models' table; a key whose
+    // window is not there opens nothing.
+    static std::vector<MenuControl> menu = withModelOpeners({
         {"Cmb_TR1", "LblTR1", "TRANSISTORS", "tr_PSM_PE", "type_tr", &transistorType,
          {
-             {"Transistors, Low frequency, Bipolar -NPN and PNP", "frmtr1", nullptr},
-             {"Transistors, Low Frequency, SI FET -MOSFET/JFET", "frmtr2", nullptr},
-             {"Transistors, Unijunction", "frmtr4", nullptr},
-             {"Transistors, Low Noise, High Frequene, Bipolar", "frmtr5", nullptr},
-             {"Transistors, High Power, High Frequency, Bipolar", "frmtr6", nullptr},
-             {"Transistors, High Frequency, GaAs FET", "frmtr7", nullptr},
-             {"Transistors, High frequency, Si FET", "frmtr8", nullptr},
+             {"Transistors, Low frequency, Bipolar -NPN and PNP", "frmtr1"},
+             {"Transistors, Low Frequency, SI FET -MOSFET/JFET", "frmtr2"},
+             {"Transistors, Unijunction", "frmtr4"},
+             {"Transistors, Low Noise, High Frequene, Bipolar", "frmtr5"},
+             {"Transistors, High Power, High Frequency, Bipolar", "frmtr6"},
+             {"Transistors, High Frequency, GaAs FET", "frmtr7"},
+             {"Transistors, High frequency, Si FET", "frmtr8"},
          }},
         {"cmbcap", "Label1", "CAPACITORS", "PSM_CAPACITORS", "type", &capacitorType,
          {
-             {"Fixed Paper By-Pass", "frmC1", nullptr},
-             {"Fixed Paper Feed-Through", "frmC2", nullptr},
-             {"Fixed Paper and Plastic Film", "frmc3", nullptr},
-             {"Fixed Metallized Paper-Plastic and Plastic", "frmc4", nullptr},
-             {"Fixed Plastic and Metallized Plastic", "frmC5", nullptr},
-             {"Fixed Super-Metallized Plastic", "frmc6", nullptr},
-             {"Fixed Mica", "frmc7", nullptr},
-             {"Fixed Mica Button", "frmc8", nullptr},
-             {"Fixed Glass", "frmc9", nullptr},
-             {"Fixed Ceramic General Purpose", "frmc10", nullptr},
-             {"Fixed Ceramic Temperature Compensating and Chip", "frmc11", nullptr},
-             {"Fixed Electrolytic Tantalum Solid", "frmc12", nullptr},
-             {"Fixed Electrolytic Tantalum Non-Solid", "frmc13", nullptr},
-             {"Fixed Electrolytic Aluminum", "frmc14", nullptr},
-             {"Fixed Electrolytic (Dry) Aluminum", "frmc15", nullptr},
-             {"Variable Ceramic", "frmc16", nullptr},
-             {"Variable Piston Type", "frmc17", nullptr},
-             {"Variable Air Trimmer", "frmc18", nullptr},
-             {"Variable and Fixed Gas or Vacuum", "frmc19", nullptr},
+             {"Fixed Paper By-Pass", "frmC1"},
+             {"Fixed Paper Feed-Through", "frmC2"},
+             {"Fixed Paper and Plastic Film", "frmc3"},
+             {"Fixed Metallized Paper-Plastic and Plastic", "frmc4"},
+             {"Fixed Plastic and Metallized Plastic", "frmC5"},
+             {"Fixed Super-Metallized Plastic", "frmc6"},
+             {"Fixed Mica", "frmc7"},
+             {"Fixed Mica Button", "frmc8"},
+             {"Fixed Glass", "frmc9"},
+             {"Fixed Ceramic General Purpose", "frmc10"},
+             {"Fixed Ceramic Temperature Compensating and Chip", "frmc11"},
+             {"Fixed Electrolytic Tantalum Solid", "frmc12"},
+             {"Fixed Electrolytic Tantalum Non-Solid", "frmc13"},
+             {"Fixed Electrolytic Aluminum", "frmc14"},
+             {"Fixed Electrolytic (Dry) Aluminum", "frmc15"},
+             {"Variable Ceramic", "frmc16"},
+             {"Variable Piston Type", "frmc17"},
+             {"Variable Air Trimmer", "frmc18"},
+             {"Variable and Fixed Gas or Vacuum", "frmc19"},
          }},
         {"cmbres", "Label2", "RESISTORS", "PSM_RESISTORS", "type", &resistorType,
          {
-             {"Fixed Composition", "frmR1", &showWindow<frmR1>},
-             {"Fixed Film", "frmR2", &showWindow<frmR2>},
-             {"Fixed Film Power", "frmr3", &showWindow<frmr3>},
-             {"Network Fixed Film", "frmr4", &showWindow<frmr4>},
-             {"Fixed Wirewound", "frmr5", &showWindow<frmr5>},
-             {"Thermistor", "frmr8", &showWindow<frmr8>},
-             {"Variable Wirewound", "frmr9", &showWindow<frmr9>},
-             {"Variable Wirewound Precision", "frmr10", &showWindow<frmr10>},
-             {"Variable Nonwirewound", "frmr15", &showWindow<frmr15>},
-             {"Variable Composition", "frmr12", &showWindow<frmr12>},
-             {"Variable Nonwirewound Film and Precision", "frmr13", &showWindow<frmr13>},
-             {"Variable Wirewound Power", "frmr14", &showWindow<frmr14>},
-             {"Variable Wirewound Semiprecision", "frmr11", &showWindow<frmr11>},
+             {"Fixed Composition", "frmR1"},
+             {"Fixed Film", "frmR2"},
+             {"Fixed Film Power", "frmr3"},
+             {"Network Fixed Film", "frmr4"},
+             {"Fixed Wirewound", "frmr5"},
+             {"Thermistor", "frmr8"},
+             {"Variable Wirewound", "frmr9"},
+             {"Variable Wirewound Precision", "frmr10"},
+             {"Variable Nonwirewound", "frmr15"},
+             {"Variable Composition", "frmr12"},
+             {"Variable Nonwirewound Film and Precision", "frmr13"},
+             {"Variable Wirewound Power", "frmr14"},
+             {"Variable Wirewound Semiprecision", "frmr11"},
          }},
         {"cmbD", "Label3", "DIODES", "PSM_D", "type", &diodeType,
          {
-             {"High Frequency (Microwave, RF)", "frmD1", nullptr},
-             {"Low Frequency", "frmD2", nullptr},
+             {"High Frequency (Microwave, RF)", "frmD1"},
+             {"Low Frequency", "frmD2"},
          }},
         {"cmbM", "Label4", "MICROCIRCUITS", "PE_micro", "type", &microcircuitType,
          {
-             {"Bipolar and MOS Devices  Digital and Linear  Gate Logic Arrays", "frmM1", nullptr},
-             {"PLA and PAL", "frmM2", nullptr},
-             {"Microprocessors", "frmM3", nullptr},
-             {"GaAs MMIC and Digital Devices", "fmmGaAs", nullptr},
-             {"VHSIC/VHSIC-LIKE and VLSI CMOS", "frmvlsi", nullptr},
-             {"Flash, NMOS and EEPROM-FLOTOX", "frmEEPROM", nullptr},
-             {"Flash, NMOS and EEPROM-Textured Polysilicon type", "frmEEPROMP", nullptr},
-             {"ROM, PROM, UVEPROM, SRAM and DRAM", "frmROM", nullptr},
+             {"Bipolar and MOS Devices  Digital and Linear  Gate Logic Arrays", "frmM1"},
+             {"PLA and PAL", "frmM2"},
+             {"Microprocessors", "frmM3"},
+             {"GaAs MMIC and Digital Devices", "fmmGaAs"},
+             {"VHSIC/VHSIC-LIKE and VLSI CMOS", "frmvlsi"},
+             {"Flash, NMOS and EEPROM-FLOTOX", "frmEEPROM"},
+             {"Flash, NMOS and EEPROM-Textured Polysilicon type", "frmEEPROMP"},
+             {"ROM, PROM, UVEPROM, SRAM and DRAM", "frmROM"},
          }},
         // The two fixed lists hold their one key as their one item.
-        {"cmbCOILS", "Label5", "COILS", nullptr, nullptr, nullptr, {{"coils", "frmcoils", nullptr}}},
-        {"cmbrel", "Label6", "RELAYS", nullptr, nullptr, nullptr, {{"relays", "frmrel", nullptr}}},
+        {"cmbCOILS", "Label5", "COILS", nullptr, nullptr, nullptr, {{"coils", "frmcoils"}}},
+        {"cmbrel", "Label6", "RELAYS", nullptr, nullptr, nullptr, {{"relays", "frmrel"}}},
         // A button opens the window keyed by its own text.
-        {"cmdHYBRIDS", nullptr, "HYBRIDS", nullptr, nullptr, nullptr, {{"HYBRIDS", "frmHYB", nullptr}}},
+        {"cmdHYBRIDS", nullptr, "HYBRIDS", nullptr, nullptr, nullptr, {{"HYBRIDS", "frmHYB"}}},
         {"cmdconnec", nullptr, "CONNECTORS", nullptr, nullptr, nullptr,
-         {{"CONNECTORS", "frmPSMconnector", nullptr}}},
+         {{"CONNECTORS", "frmPSMconnector"}}},
         {"cmdconnetions", nullptr, "CONNECTIONS", nullptr, nullptr, nullptr,
-         {{"CONNECTIONS", "frmPSMconnection", nullptr}}},
+         {{"CONNECTIONS", "frmPSMconnection"}}},
         {"cmdinterconnection", nullptr, "INTERCONNECTIONS", nullptr, nullptr, nullptr,
-         {{"INTERCONNECTIONS", "frmPSMinter", nullptr}}},
+         {{"INTERCONNECTIONS", "frmPSMinter"}}},
         {"cmdrep", nullptr, "REPORT", nullptr, nullptr, nullptr, {{"REPORT", "Form1", &showWindow<Form1>}}},
-    };
+    });
     return menu;
 }
 

@@ -25,7 +25,7 @@ void showWindow()
 struct MenuWindow {
     const char *key;    // the picked text (a list item) or the button's text
     const char *window; // the window's class name
-    WindowOpener open;  // null: opens nothing, as a key that matches nothing
+    WindowOpener open = nullptr; // null: opens nothing, as a key that matches nothing
 };
 
 // One list or button of the menu, top to bottom, with the windows it opens in

@@ -236,12 +236,22 @@ bool environmentFactorQuery(const QString &table, const QString &typeColumn,
     return true;
 }
 
-std::optional<FieldFactor> environmentFactorLookup(const QString &table, const QString &envColumn,
-                                                   const QString &factorColumn)
+namespace {
+
+// Opens the rows of the run's environment in the shared result set.
+bool openEnvironmentRows(const QString &table, const QString &envColumn, const QString &factorColumn)
 {
     const QString sql = QStringLiteral("select %1 from %2 where %3 = ?")
                             .arg(factorColumn, table, envColumn);
-    if (!openQuery(sql, {environmentCode})) return std::nullopt;
+    return openQuery(sql, {environmentCode});
+}
+
+} // namespace
+
+std::optional<FieldFactor> environmentFactorLookup(const QString &table, const QString &envColumn,
+                                                   const QString &factorColumn)
+{
+    if (!openEnvironmentRows(table, envColumn, factorColumn)) return std::nullopt;
     SharedRecordset &set = sharedRecordset();
     if (set.atEnd()) {
         set.close();
@@ -256,6 +266,25 @@ std::optional<FieldFactor> environmentFactorLookup(const QString &table, const Q
         return std::nullopt;
     }
     return FieldFactor{*value, fieldText(field)};
+}
+
+std::optional<float> environmentFactorLastRow(const QString &table, const QString &envColumn,
+                                              const QString &factorColumn)
+{
+    if (!openEnvironmentRows(table, envColumn, factorColumn)) return std::nullopt;
+    SharedRecordset &set = sharedRecordset();
+    std::optional<float> last;
+    while (!set.atEnd()) {
+        last = toFactor(set.field(factorColumn));
+        if (!last) {
+            set.close();
+            reportNotNumber(table, factorColumn, environmentCode);
+            return std::nullopt;
+        }
+        set.moveNext();
+    }
+    set.close();
+    return last;
 }
 
 bool appendPartRecord(const QString &caption, double failureRate,

@@ -103,6 +103,12 @@ std::optional<FieldFactor> environmentFactorLookup(const QString &table, const Q
 
 // Appends one row to work_table. `sub` without a value leaves wt_sub null.
 // True only when the row was stored; a failure has been reported.
+// The environment factor of every row of the environment, the last one
+// winning; no value where the table has no row or a field is not a number
+// (reported).
+std::optional<float> environmentFactorLastRow(const QString &table, const QString &envColumn,
+                                              const QString &factorColumn);
+
 bool appendPartRecord(const QString &caption, double failureRate,
                       const std::optional<QString> &sub, const QString &name);
 

@@ -36,6 +36,11 @@ void showMessage(QWidget *window, const QString &text, MsgTitle title, MsgIcon i
     runBox(window, t, text, icon, QMessageBox::Ok);
 }
 
+void showTitledMessage(QWidget *window, const QString &text, const QString &title)
+{
+    runBox(window, title, text, MsgIcon::None, QMessageBox::Ok);
+}
+
 bool askYesNo(QWidget *window, const QString &text, MsgIcon icon)
 {
     const QString t = window ? window->window()->windowTitle() : programName();

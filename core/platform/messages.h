@@ -13,5 +13,8 @@ enum class MsgIcon { None, Critical, Information };
 void showMessage(QWidget *window, const QString &text, MsgTitle title = MsgTitle::Caption,
                  MsgIcon icon = MsgIcon::None);
 
+// An OK message with a fixed title of its own.
+void showTitledMessage(QWidget *window, const QString &text, const QString &title);
+
 // A Yes/No question with the window's caption as title; true on Yes.
 bool askYesNo(QWidget *window, const QString &text, MsgIcon icon = MsgIcon::None);

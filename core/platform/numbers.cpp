@@ -1,5 +1,7 @@
 #include "core/platform/numbers.h"
 
+#include <QLocale>
+
 #include <charconv>
 #include <cstdlib>
 #include <cmath>
@@ -164,4 +166,11 @@ int centredEdgeTwips(long long screenTwips, long long windowTwips)
 {
     // Integer division truncates toward zero, as the window placement does.
     return int((screenTwips - windowTwips) / 2);
+}
+
+float readLocale(const QString &text)
+{
+    bool ok = false;
+    const float value = QLocale().toFloat(text.trimmed(), &ok);
+    return ok ? value : 0.0f;
 }

@@ -10,6 +10,10 @@ double readDecimal(const QString &text);
 // the few values that are read as typed ("3,5" reads 3).
 double readCount(const QString &text);
 
+// The locale's conversion of the whole text to a single-precision number
+// (blanks at either end apart); a text that is not one number reads 0.
+float readLocale(const QString &text);
+
 // True when the whole text, blanks at either end apart, is one number (point
 // or comma as the decimal separator) that is finite in single precision.
 // "inf", "nan", "", "x" and "3x" are not numeric.
