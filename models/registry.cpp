@@ -1,5 +1,9 @@
 #include "models/registry.h"
 
+#include "models/microcircuits/diepackagewindows.h"
+#include "models/microcircuits/eepromwindows.h"
+#include "models/microcircuits/frmhyb.h"
+#include "models/microcircuits/frmvlsi.h"
 #include "models/resistors/fixedresistors.h"
 #include "models/resistors/frmr1.h"
 #include "models/resistors/variablenonwirewound.h"
@@ -24,6 +28,16 @@ const std::vector<ModelWindow> &modelWindows()
         modelWindow<frmr13>("frmr13"),
         modelWindow<frmr14>("frmr14"),
         modelWindow<frmr15>("frmr15"),
+        // Microcircuits and hybrids (MIL-HDBK-217F section 5).
+        modelWindow<frmM1>("frmM1"),
+        modelWindow<frmM2>("frmM2"),
+        modelWindow<frmM3>("frmM3"),
+        modelWindow<frmROM>("frmROM"),
+        modelWindow<fmmGaAs>("fmmGaAs"),
+        modelWindow<frmEEPROM>("frmEEPROM"),
+        modelWindow<frmEEPROMP>("frmEEPROMP"),
+        modelWindow<frmvlsi>("frmvlsi"),
+        modelWindow<frmHYB>("frmHYB"),
     };
     return windows;
 }

@@ -43,7 +43,7 @@ void EepromForm::addFrames(QWidget *body)
 
 void EepromForm::addMemorySizeRows(QWidget *frame, bool withB2)
 {
-    txtB_ = addBox(frame, "txtB", QStringLiteral("Memory Size,B"), {});
+    txtB_ = addBox(frame, "txtB", QStringLiteral("Memory Size,B"), BoxOptions{});
     lblB1_ = addValueRow(frame, QStringLiteral("B1"), "lblB1");
     if (withB2) lblB2_ = addValueRow(frame, QStringLiteral("B2"), "lblB2");
     lblcyc_ = addValueRow(frame, QStringLiteral("Read/White Cycling Induced Failure Rate"), "lblcyc");
@@ -84,7 +84,7 @@ frmEEPROM::frmEEPROM()
 
 void frmEEPROM::addCycleRows(QWidget *frame)
 {
-    txtC_ = addBox(frame, "txtC", cyclesCaption + QLatin1Char(' '), {});
+    txtC_ = addBox(frame, "txtC", cyclesCaption + QLatin1Char(' '), BoxOptions{});
     lblC_ = addValueRow(frame, QStringLiteral("A1"), "lblC");
     resetsOnLoad(cyclingFactorA1);
     addMemorySizeRows(frame, false);
@@ -115,7 +115,7 @@ float frmEEPROM::cyclingRate(double memorySize)
 {
     cyclingFactorA1 = flotoxA1(readDecimal(txtC_->text()));
     lblC_->setText(shortText(cyclingFactorA1));
-    cyclingFactorB1 = flotoxB1(memorySize, junctionTemperature());
+    cyclingFactorB1 = flotoxB1(memorySize, temperature());
     lblB1_->setText(shortText(cyclingFactorB1));
     return flotoxCyclingRate(cyclingFactorA1, cyclingFactorB1, errorCorrectionCodeFactor);
 }
@@ -162,8 +162,8 @@ void frmEEPROMP::declareChecks()
 
 float frmEEPROMP::cyclingRate(double memorySize)
 {
-    cyclingFactorB1 = texturedB1(memorySize, junctionTemperature());
-    cyclingFactorB2 = texturedB2(memorySize, junctionTemperature());
+    cyclingFactorB1 = texturedB1(memorySize, temperature());
+    cyclingFactorB2 = texturedB2(memorySize, temperature());
     lblB1_->setText(shortText(cyclingFactorB1));
     lblB2_->setText(shortText(cyclingFactorB2));
     return texturedCyclingRate(cyclingFactorA1, cyclingFactorB1, cyclingFactorA2, cyclingFactorB2,

@@ -26,19 +26,19 @@ void frmvlsi::declare(QWidget *body)
                                      {QStringLiteral("M6_MFG"), QStringLiteral("mpro"), QStringLiteral("mfg")},
                                      manufacturingProcessCorrectionFactor, "lblMFG",
                                      QStringLiteral("Manufacturing Process Correction Factor"), false);
-    PickList *cmbPT = addFactorList(addFrame(body, "pPT", QStringLiteral("pPT")), "cmbPT",
+    PickList *cmbPT = addFactorList(addFrame(body, "pPT", QStringLiteral("pPT"), FramePlace::NewColumn), "cmbPT",
                                     QStringLiteral("Package Type"),
                                     {QStringLiteral("M6_PT"), QStringLiteral("packt"), QStringLiteral("pt")},
                                     packageTypeCorrectionFactor, "lblPTF",
                                     QStringLiteral("Package Type Correction Factor"), false);
 
     QGroupBox *pCD = addFrame(body, "pCD", QStringLiteral("pCD"));
-    txtXs_ = addBox(pCD, "txtXs", QStringLiteral("Feature Size"), {});
-    txtcm_ = addBox(pCD, "txtcm", QStringLiteral("Die Area"), {});
+    txtXs_ = addBox(pCD, "txtXs", QStringLiteral("Feature Size"), BoxOptions{.unit = QStringLiteral("Microns")});
+    txtcm_ = addBox(pCD, "txtcm", QStringLiteral("Die Area"), BoxOptions{});
     lblCD_ = addValueRow(pCD, QStringLiteral("Die Complexity Correction Factor"), "lblCD");
 
     QGroupBox *hBP = addFrame(body, "hBP", QStringLiteral("hBP"));
-    txtpins_ = addBox(hBP, "txtpins", QStringLiteral("Number of pins"), {});
+    txtpins_ = addBox(hBP, "txtpins", QStringLiteral("Number of pins"), BoxOptions{});
     lblBP_ = addValueRow(hBP, QStringLiteral("Package Base Failure Rate"), "lblBP");
 
     PickList *cmbVth = addFactorList(addFrame(body, "hEOS", QStringLiteral("hEOS")), "cmbVth",
@@ -48,8 +48,11 @@ void frmvlsi::declare(QWidget *body)
                                      QStringLiteral("Electrical Overstress Failure Rate"), false);
 
     addEnvironmentLabel(body, "lblenv");
-    addCountBox(body, "txtnM6", QStringLiteral("Number of Microcircuits"));
+    addDeviceCountBox(body, "txtnM6", QStringLiteral("Number of Microcircuits"));
     addButtons(body, "cmdcalcM6", "cmdbM6", "lblresM6");
+    resetsOnLoad(dieComplexityCorrectionFactor);
+    resetsOnLoad(packageBaseFailureRate);
+    resetsOnLoad(temperatureFactor);
 
     checkQuality();
     checkCount();
@@ -81,13 +84,12 @@ std::optional<double> frmvlsi::computeRate()
     // With no device material the die term counts as 0.
     double pt = 0;
     if (const std::optional<double> tref = referenceTemperature(deviceChoice)) {
-        temperatureFactor = ::temperatureFactor(activationEnergy(), junctionTemperature(), *tref);
+        temperatureFactor = ::temperatureFactor(activationEnergy(), temperature(), *tref);
         lblpt_->setText(shortText(temperatureFactor));
         pt = temperatureFactor;
     }
-    lastRate = vlsiRate(dieBaseFailureRate, manufacturingProcessCorrectionFactor, pt,
+    return double(vlsiRate(dieBaseFailureRate, manufacturingProcessCorrectionFactor, pt,
                         dieComplexityCorrectionFactor, packageBaseFailureRate, environmentFactor,
                         qualityFactor, packageTypeCorrectionFactor, electricalOverstressFailureRate,
-                        partCount());
-    return double(lastRate);
+                        partCount()));
 }

@@ -17,7 +17,6 @@ public:
     double dieComplexityCorrectionFactor = 0;       // πCD
     double packageBaseFailureRate = 0;              // λBP
     double temperatureFactor = 0;                   // πT
-    float lastRate = 0;
 
 protected:
     void declare(QWidget *body) override;

@@ -8,19 +8,24 @@
 #include <QLabel>
 
 MicrocircuitForm::MicrocircuitForm(const QString &className, const QString &caption)
-    : PartStressForm(className, caption,
-                     EnvironmentSource::byType(QStringLiteral("PE_micro"), QStringLiteral("type"),
-                                               QStringLiteral("pe"), microcircuitType),
-                     Precision::Single)
+    : MicrocircuitForm(className, caption,
+                       EnvironmentSource::byType(QStringLiteral("PE_micro"), QStringLiteral("type"),
+                                                 QStringLiteral("pe"), microcircuitType))
+{
+}
+
+MicrocircuitForm::MicrocircuitForm(const QString &className, const QString &caption,
+                                   EnvironmentSource environment)
+    : PartStressForm(className, caption, std::move(environment), Precision::Single)
 {
     setNotArmedMessage(QStringLiteral("Press back button or choose next microcircuit"));
 }
 
-PickList *MicrocircuitForm::addQualityList(QWidget *container)
+PickList *MicrocircuitForm::addQualityList(QWidget *container, const QString &labelCaption)
 {
     cmbq_ = addFactorList(container, "cmbq", QStringLiteral("Quality"),
                           {QStringLiteral("Qmicro"), QStringLiteral("quality"), QStringLiteral("pq")},
-                          qualityFactor, "lblq", QStringLiteral("Quality Factor"), false);
+                          qualityFactor, "lblq", labelCaption, false);
     return cmbq_;
 }
 
@@ -33,8 +38,9 @@ QLineEdit *MicrocircuitForm::addEnergyBox(QWidget *container, const QString &cap
 
 QLineEdit *MicrocircuitForm::addJunctionTemperatureBox(QWidget *container)
 {
-    txtt_ = addBox(container, "txtt", QStringLiteral("Junction Temperature"),
-                   boxtests::range(0, 175, QStringLiteral("Input value between 0 and 175 "), false));
+    txtt_ = addTemperatureBox(container,
+                              boxtests::range(0, 175, QStringLiteral("Input value between 0 and 175 "), false),
+                              QStringLiteral("Junction Temperature"));
     return txtt_;
 }
 
@@ -53,9 +59,9 @@ PickList *MicrocircuitForm::addDeviceList(QWidget *container)
     return cmbdev_;
 }
 
-QLineEdit *MicrocircuitForm::addCountBox(QWidget *container, const char *name, const QString &caption)
+QLineEdit *MicrocircuitForm::addDeviceCountBox(QWidget *container, const char *name, const QString &caption)
 {
-    count_ = addBox(container, name, caption, boxtests::count());
+    count_ = addCountBox(container, name, caption);
     return count_;
 }
 
@@ -90,9 +96,7 @@ void MicrocircuitForm::checkTemperature()
 }
 
 double MicrocircuitForm::activationEnergy() const { return readDecimal(txteff_->text()); }
-double MicrocircuitForm::junctionTemperature() const { return readDecimal(txtt_->text()); }
 double MicrocircuitForm::years() const { return readDecimal(txty_->text()); }
-double MicrocircuitForm::partCount() const { return readCount(count_->text()); }
 
 // ---------------------------------------------------------------------------
 
@@ -103,20 +107,22 @@ DiePackageForm::DiePackageForm(const QString &className, const QString &caption,
 
 void DiePackageForm::declare(QWidget *body)
 {
+    // Left column: the die, the package and the window's own frames; right
+    // column: learning, quality and temperature.
     addDieFrame(body);
     addPackageFrame(body);
-    if (model_.temperatureFirst) {
-        addTemperatureFrame(body);
-        addQualityFrame(body);
-        addLearningFrame(body);
-    } else {
-        addLearningFrame(body);
-        addQualityFrame(body);
-        addTemperatureFrame(body);
-    }
     addFrames(body);
+    if (model_.temperatureFirst) {
+        addTemperatureFrame(body, FramePlace::NewColumn);
+        addQualityFrame(body, FramePlace::Below);
+        addLearningFrame(body, FramePlace::Below);
+    } else {
+        addLearningFrame(body, FramePlace::NewColumn);
+        addQualityFrame(body, FramePlace::Below);
+        addTemperatureFrame(body, FramePlace::Below);
+    }
     addEnvironmentLabel(body, "lblenv");
-    addCountBox(body, model_.count, QLatin1String(model_.countCaption));
+    addDeviceCountBox(body, model_.count, QLatin1String(model_.countCaption));
     addButtons(body, model_.calculate, model_.back, model_.result);
 
     // Values that "Calculate" computes start anew with the window.
@@ -141,25 +147,25 @@ void DiePackageForm::addPackageFrame(QWidget *body)
     QStringList packages;
     for (const PackageType &p : packageTypeTable()) packages << QLatin1String(p.text);
     cmbC2_ = addChoiceList(frame, "cmbC2", QStringLiteral("Package Type"), packages, packageType, false);
-    txtnpin_ = addBox(frame, "txtnpin", QLatin1String(model_.pinsCaption), {});
+    txtnpin_ = addBox(frame, "txtnpin", QLatin1String(model_.pinsCaption), BoxOptions{});
     lblC2_ = addValueRow(frame, QStringLiteral("Package Failure Rate"), "lblC2");
 }
 
-void DiePackageForm::addLearningFrame(QWidget *body)
+void DiePackageForm::addLearningFrame(QWidget *body, FramePlace place)
 {
-    QGroupBox *frame = addFrame(body, "pL", QStringLiteral("pL"));
+    QGroupBox *frame = addFrame(body, "pL", QStringLiteral("pL"), place);
     addYearsBox(frame, QLatin1String(model_.yearsCaption));
     lbllf_ = addValueRow(frame, QStringLiteral("Learning Factor"), "lbllf");
 }
 
-void DiePackageForm::addQualityFrame(QWidget *body)
+void DiePackageForm::addQualityFrame(QWidget *body, FramePlace place)
 {
-    addQualityList(addFrame(body, "pQ", QStringLiteral("pQ")));
+    addQualityList(addFrame(body, "pQ", QStringLiteral("pQ"), place));
 }
 
-void DiePackageForm::addTemperatureFrame(QWidget *body)
+void DiePackageForm::addTemperatureFrame(QWidget *body, FramePlace place)
 {
-    QGroupBox *frame = addFrame(body, "pT", QStringLiteral("pT"));
+    QGroupBox *frame = addFrame(body, "pT", QStringLiteral("pT"), place);
     addEnergyBox(frame, QLatin1String(model_.energyCaption));
     addDeviceList(frame);
     addJunctionTemperatureBox(frame);
@@ -217,11 +223,10 @@ std::optional<double> DiePackageForm::computeRate()
     learningFactor = ::learningFactor(years());
     lbllf_->setText(shortText(learningFactor));
     if (const std::optional<double> tref = referenceTemperature(deviceChoice)) {
-        temperatureFactor = float(::temperatureFactor(activationEnergy(), junctionTemperature(), *tref));
+        temperatureFactor = float(::temperatureFactor(activationEnergy(), temperature(), *tref));
         lblpt_->setText(shortText(temperatureFactor));
     }
-    lastRate = partRate(partCount());
-    return double(lastRate);
+    return double(partRate(partCount()));
 }
 
 float DiePackageForm::partRate(double n)

@@ -2,8 +2,8 @@
 // What every microcircuit model window shares: the environment factor of the
 // microcircuit models (PE_micro by the menu's microcircuit type), the quality
 // list of Qmicro, the activation-energy, junction-temperature and
-// years-in-production boxes with their checks on leaving, the device list
-// that sets the reference temperature of πT, and the count box.
+// years-in-production boxes with their checks on leaving, and the device list
+// that sets the reference temperature of πT.
 //
 // DiePackageForm builds on it the die-and-package model of MIL-HDBK-217F
 // 5.1, 5.2 and 5.4: λp = (C1 πT + C2 πE) πQ πL N, told once and used by the
@@ -14,26 +14,30 @@
 class MicrocircuitForm : public PartStressForm {
     Q_OBJECT
 public:
+    // The environment factor of PE_micro by the menu's microcircuit type, or
+    // from `environment`.
     MicrocircuitForm(const QString &className, const QString &caption);
+    MicrocircuitForm(const QString &className, const QString &caption, EnvironmentSource environment);
 
     float qualityFactor = 0; // πQ
     QString deviceChoice;    // "SILICON" or "GaAs"
 
 protected:
     // The quality list `cmbq` and `lblq`, in `container`.
-    PickList *addQualityList(QWidget *container);
+    PickList *addQualityList(QWidget *container,
+                             const QString &labelCaption = QStringLiteral("Quality Factor"));
     // `txteff`: 0 and above.
     QLineEdit *addEnergyBox(QWidget *container,
                             const QString &caption = QStringLiteral("Effective Activation Energy(eV)"));
-    // `txtt`: 0 to 175 °C.
+    // `txtt`: 0 to 175 °C (the contract's temperature box).
     QLineEdit *addJunctionTemperatureBox(QWidget *container);
     // `txty`: 0 and above.
     QLineEdit *addYearsBox(QWidget *container,
                            const QString &caption = QStringLiteral("Years In Production"));
     // `cmbdev`: "SILICON", "GaAs".
     PickList *addDeviceList(QWidget *container);
-    // The count box.
-    QLineEdit *addCountBox(QWidget *container, const char *name, const QString &caption);
+    // The count box, checked by "Calculate" with the family's message.
+    QLineEdit *addDeviceCountBox(QWidget *container, const char *name, const QString &caption);
 
     // Checks of "Calculate" shared by the family, each on its control.
     void checkQuality();
@@ -45,9 +49,7 @@ protected:
 
     // Typed values, read again by "Calculate".
     double activationEnergy() const;
-    double junctionTemperature() const;
     double years() const;
-    double partCount() const;
 
     PickList *cmbq_ = nullptr;
     PickList *cmbdev_ = nullptr;
@@ -76,8 +78,8 @@ struct DiePackageModel {
     const char *energyCaption = "Effective Activation Energy(eV)";
     const char *yearsCaption = "Years In Production";
     const char *pinsCaption = "Number of Functional Pins, Np";
-    // The order of the frames after "C1" and "C2": "pL", "pQ", "pT" (the
-    // default), or "pT", "pQ", "pL" (EEPROM windows).
+    // The order of the frames "pL", "pQ", "pT" (the default), or "pT", "pQ",
+    // "pL" (EEPROM windows); they stand in the right column.
     bool temperatureFirst = false;
     // The pin count refusals of the EEPROM windows.
     bool eepromPinMessages = false;
@@ -94,14 +96,13 @@ public:
     float packageFailureRate = 0; // C2
     float learningFactor = 0;     // πL
     float temperatureFactor = 0;  // πT
-    float lastRate = 0;
 
 protected:
     void declare(QWidget *body) final;
     std::optional<double> computeRate() final;
     std::optional<QString> subType() const override { return dieComplexityChoice; }
 
-    // The frames after the model's own frames (GaAs application, EEPROM
+    // The window's own frames, below "C2" (GaAs application, EEPROM
     // cycling).
     virtual void addFrames(QWidget * /*body*/) {}
     // The checks of "Calculate" in the window's order; the default is that of
@@ -124,9 +125,9 @@ protected:
 private:
     void addDieFrame(QWidget *body);
     void addPackageFrame(QWidget *body);
-    void addLearningFrame(QWidget *body);
-    void addQualityFrame(QWidget *body);
-    void addTemperatureFrame(QWidget *body);
+    void addLearningFrame(QWidget *body, FramePlace place);
+    void addQualityFrame(QWidget *body, FramePlace place);
+    void addTemperatureFrame(QWidget *body, FramePlace place);
 
     DiePackageModel model_;
     QLabel *lblC2_ = nullptr;

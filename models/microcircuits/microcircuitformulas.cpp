@@ -1,5 +1,7 @@
 #include "models/microcircuits/microcircuitformulas.h"
 
+#include "core/partstress/product.h"
+
 #include <cmath>
 
 namespace {
@@ -93,12 +95,12 @@ double dieAndPackageTerm(float pt, float c1, float c2, float pe, float pa)
 
 float dieAndPackageRate(float pt, float c1, float c2, float pe, float pq, float pl, double n)
 {
-    return static_cast<float>(dieAndPackageTerm(pt, c1, c2, pe) * double(pq) * double(pl) * n);
+    return productRoundedOnce({dieAndPackageTerm(pt, c1, c2, pe), pq, pl, n});
 }
 
 float gaasRate(float pt, float c1, float pa, float c2, float pe, float pq, double n, float pl)
 {
-    return static_cast<float>(dieAndPackageTerm(pt, c1, c2, pe, pa) * double(pq) * n * double(pl));
+    return productRoundedOnce({dieAndPackageTerm(pt, c1, c2, pe, pa), pq, n, pl});
 }
 
 // ---------------------------------------------------------------------------
@@ -116,7 +118,7 @@ float flotoxB1(double memorySize, double junctionTemperature)
 
 float flotoxCyclingRate(float a1, float b1, float pecc)
 {
-    return static_cast<float>(double(a1) * double(b1) * double(pecc));
+    return productRoundedOnce({a1, b1, pecc});
 }
 
 float texturedB1(double memorySize, double junctionTemperature)
@@ -142,7 +144,7 @@ float eepromRate(float pt, float c1, float c2, float pe, float cyclingRate, doub
 {
     const float diePackage = static_cast<float>(dieAndPackageTerm(pt, c1, c2, pe));
     const float sum = diePackage + cyclingRate;
-    return static_cast<float>(double(sum) * n * double(pq) * double(pl));
+    return productRoundedOnce({sum, n, pq, pl});
 }
 
 // ---------------------------------------------------------------------------
@@ -161,17 +163,14 @@ double packageBaseFailureRate(float pins)
 float vlsiRate(float lambdaBD, float pmfg, double pt, double pcd, double lambdaBP, float pe,
                float pq, float ppt, float lambdaEOS, double n)
 {
-    const float dieBase = static_cast<float>(double(lambdaBD) * double(pmfg));
-    const float packageFactors = static_cast<float>(double(pe) * double(pq) * double(ppt));
-    const double die = double(dieBase) * pt * pcd;
-    const double package = lambdaBP * double(packageFactors);
-    return static_cast<float>(n * (die + package + double(lambdaEOS)));
+    const double die = productInOrder({productRoundedOnce({lambdaBD, pmfg}), pt, pcd});
+    const double package = lambdaBP * double(productRoundedOnce({pe, pq, ppt}));
+    return productRoundedOnce({n, die + package + double(lambdaEOS)});
 }
 
 // ---------------------------------------------------------------------------
 
 float hybridRate(float pe, float componentSum, float pf, float pq, float pl)
 {
-    return static_cast<float>((1.0 + 0.2 * double(pe)) * double(componentSum) * double(pf)
-                              * double(pq) * double(pl));
+    return productRoundedOnce({1.0 + 0.2 * double(pe), componentSum, pf, pq, pl});
 }

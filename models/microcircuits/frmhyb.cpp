@@ -1,0 +1,46 @@
+#include "models/microcircuits/frmhyb.h"
+
+#include "core/runvalues.h"
+#include "models/microcircuits/microcircuitformulas.h"
+
+#include <QLabel>
+
+frmHYB::frmHYB()
+    : MicrocircuitForm(QStringLiteral("frmHYB"), QStringLiteral("HYBRIDS"),
+                       EnvironmentSource::byEnvironment(QStringLiteral("PE_HYB"), QStringLiteral("envir"),
+                                                        QStringLiteral("pe")))
+{
+    setRecordsNothing();
+}
+
+void frmHYB::declare(QWidget *body)
+{
+    lblsuma_ = addValueRow(body, QStringLiteral("Sum of Faillure Rates of Each Particular Component"), "lblsuma");
+    PickList *cmbFF = addFactorList(body, "cmbFF", QStringLiteral("Circuit Type"),
+                                    {QStringLiteral("CFF"), QStringLiteral("ct"), QStringLiteral("pf")},
+                                    circuitFunctionFactor, "lblFF", QStringLiteral("Circuit Function Factor"),
+                                    false);
+    addYearsBox(body, QStringLiteral("Years in Production"));
+    lbllf_ = addValueRow(body, QStringLiteral("Learning Factor"), "lbllf");
+    addQualityList(body, QStringLiteral("Quality Factors"));
+    addEnvironmentLabel(body, "lblenv");
+    addButtons(body, "cmdcalch", "cmdbH", "lblres", BackOrder::MenuThenClose,
+               {.calculate = QStringLiteral("CALCULATE"), .back = QStringLiteral("BACK")});
+    resetsOnLoad(learningFactor);
+
+    // The sum shows first, whatever the checks find.
+    addStep([this] {
+        lblsuma_->setText(shortText(reportTotal));
+        return true;
+    });
+    checkQuality();
+    checkYears();
+    requirePick(cmbFF, QStringLiteral(" Choise number of gates"));
+}
+
+std::optional<double> frmHYB::computeRate()
+{
+    learningFactor = ::learningFactor(years());
+    lbllf_->setText(shortText(learningFactor));
+    return double(hybridRate(environmentFactor, reportTotal, circuitFunctionFactor, qualityFactor, learningFactor));
+}
