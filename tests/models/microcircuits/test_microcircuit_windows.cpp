@@ -1,0 +1,600 @@
+// The microcircuit windows through their real widgets on the shipped
+// reference data: one table over the eight windows of the menu's
+// microcircuit list (the shared window-case checks), then what only some of
+// them do: the pin count of each package, the bounded learning factor, the
+// refused cycles, feature size, die area and pin count, and the hybrid window
+// with the report's sum.
+#include "core/partstress/menu.h"
+#include "core/platform/numbers.h"
+#include "core/report/reportwindow.h"
+#include "core/runvalues.h"
+#include "models/microcircuits/diepackagewindows.h"
+#include "models/microcircuits/eepromwindows.h"
+#include "models/microcircuits/frmhyb.h"
+#include "models/microcircuits/frmvlsi.h"
+#include "models/microcircuits/microcircuitformulas.h"
+#include "tests/support/testdatasource.h"
+#include "tests/support/uidriver.h"
+#include "tests/support/windowcases.h"
+
+#include <QLabel>
+#include <cmath>
+
+namespace {
+
+using namespace windowcases;
+
+const WindowFamily microcircuits{"cmbM", &microcircuitType, "PE_micro", "type", "PE"};
+
+const char *const hermetic =
+    "Hermetic:SMT Surface Mount Technology;DIPs w/Solder or Weld Seal, Pin Grid Array(PGA)";
+const char *const glass = "DIPs with Glass Seal";
+const char *const flatpack = "Flatpacks with Axial Leads on 50 Mil Centers";
+const char *const cans = "Cans";
+const char *const nonhermetic = "Nonhermetic: DIPs, PGA, SMT(Leaded and Nonleaded)";
+const QString notArmed = "Press back button or choose next microcircuit";
+
+const char *const m1Key = "Bipolar and MOS Devices  Digital and Linear  Gate Logic Arrays";
+const char *const flotoxKey = "Flash, NMOS and EEPROM-FLOTOX";
+const char *const texturedKey = "Flash, NMOS and EEPROM-Textured Polysilicon type";
+const char *const vlsiKey = "VHSIC/VHSIC-LIKE and VLSI CMOS";
+
+Refusal quality(const char *item) { return {" Choise QF", true, "cmbq", {"cmbq", item}}; }
+Refusal box(const char *message, const char *name, const char *text) { return {message, false, name, {name, text}}; }
+Refusal pick(const char *message, const char *list, const char *item) { return {message, true, list, {list, item}}; }
+Refusal count(const char *name, const char *text) { return box("Input value for number of Microcircuits", name, text); }
+Refusal years(const char *text) { return box("Input value for years for production", "txty", text); }
+Refusal energy(const char *text) { return box("Input value for Activation Energy", "txteff", text); }
+Refusal package(const char *item) { return pick(" Choise package type", "cmbC2", item); }
+Refusal device(const char *item) { return pick(" Choise devices", "cmbdev", item); }
+Refusal temperature(const char *text) { return box("Input value for T", "txtt", text); }
+Refusal pins(const char *message, const char *text) { return box(message, "txtnpin", text); }
+
+// The temperature factor as the die-and-package windows keep it.
+float pt(double ea, double tj, double tref) { return float(temperatureFactor(ea, tj, tref)); }
+float c2(const char *package, double np) { return packageFailureRate(*findPackageType(package), np); }
+
+// Every part in environment GF (πE 2 for every microcircuit type). The
+// checks that a C1 pick satisfies (the C1 list shows the arming pick) are
+// not reached.
+const QList<WindowCase> &windows()
+{
+    static const QList<WindowCase> cases = inFamily(microcircuits, {
+        {m1Key, &windowOf<frmM1>, m1Key, "cmdcalcM1", "cmdbM1", "lblruvo", "txtnM1", notArmed, 0,
+         {{"cmbc1", "MOS Digital 1,001-3,000 gates"}},
+         {quality("Class B"), count("txtnM1", "2"), years("5"), energy("0.35"), package(hermetic),
+          device("SILICON"), temperature("60"), pins("Input value for number of pin", "40")},
+         "MOS Digital 1,001-3,000 gates", false,
+         [] { return double(dieAndPackageRate(pt(0.35, 60, 298), 0.04f, c2(hermetic, 40), 2, 1, learningFactor(5), 2)); },
+         {picked("cmbq", "Class S", false), picked("cmbc1", "MOS Digital 1-100 gates", true),
+          picked("cmbC2", cans, false), picked("cmbdev", "GaAs", false), left("txtnM1", "2", false),
+          left("txty", "5", false), left("txteff", "0.35", false), left("txtt", "60", false),
+          left("txtnpin", "40", false)}},
+        {"PLA and PAL", &windowOf<frmM2>, "PLA and PAL", "cmdcalcM2", "cmdbM2", "lblresM2", "txtnM2", notArmed, 0,
+         {{"cmbC1", "MOS 501-2,000 gates"}},
+         {quality("Class B-1"), count("txtnM2", "3"), years("1"), energy("0.35"), package(glass),
+          device("SILICON"), temperature("85"), pins("Input value for number of pin", "28")},
+         "MOS 501-2,000 gates", false,
+         [] { return double(dieAndPackageRate(pt(0.35, 85, 298), 0.0017f, c2(glass, 28), 2, 2, learningFactor(1), 3)); },
+         {picked("cmbC1", "Bipolar up to 200 gates", true), picked("cmbq", "Class B", false)}},
+        {"Microprocessors", &windowOf<frmM3>, "Microprocessors", "cmdcalcM3", "cmdbM3", "lblresM3", "txtnM3",
+         notArmed, 0,
+         {{"cmbc1", "MOS up to 32 bits"}},
+         {quality("Class S"), count("txtnM3", "1"), years("2"), energy("0.35"), package(flatpack),
+          device("SILICON"), temperature("100"), pins("Input value for number of pin", "24")},
+         "MOS up to 32 bits", false,
+         [] { return double(dieAndPackageRate(pt(0.35, 100, 298), 0.56f, c2(flatpack, 24), 2, 0.25f, learningFactor(2), 1)); },
+         {picked("cmbc1", "Bipolar up to 8 bits", true), picked("cmbC2", hermetic, false)}},
+        {"ROM, PROM, UVEPROM, SRAM and DRAM", &windowOf<frmROM>, "ROM, PROM, UVEPROM, SRAM and DRAM", "cmdcalcM9",
+         "cmdbM9", "lblresM9", "txtnM9", notArmed, 0,
+         {{"cmbc1", "MOS DRAM 64K < B <= 256K"}},
+         {quality("Class B-1"), count("txtnM9", "10"), years("0.5"), energy("0.6"), package(nonhermetic),
+          device("SILICON"), temperature("85"), pins("Input value for number of pin", "18")},
+         "MOS DRAM 64K < B <= 256K", false,
+         [] { return double(dieAndPackageRate(pt(0.6, 85, 298), 0.005f, c2(nonhermetic, 18), 2, 2, learningFactor(0.5), 10)); },
+         {picked("cmbc1", "MOS ROM up to 16K", true), picked("cmbdev", "SILICON", false)}},
+        {"GaAs MMIC and Digital Devices", &windowOf<fmmGaAs>, "GaAs MMIC and Digital Devices", "cmdcalcga",
+         "cmdbga", "lblresga", "txtnGa", notArmed, 0,
+         {{"cmbC1", "MMIC 1-100 active elements"}},
+         {quality("Class B"), count("txtnGa", "1"), years("1"), energy("1.5"), package(hermetic),
+          pick(" Choise Application", "cmbpa", "MMIC driver and high power (> 100 mW)"), device("GaAs"),
+          temperature("100"), pins("Input value for number of pin", "16")},
+         "MMIC 1-100 active elements", false,
+         [] { return double(gaasRate(pt(1.5, 100, 423), 4.5f, 3, c2(hermetic, 16), 2, 1, 1, learningFactor(1))); },
+         {picked("cmbpa", "Digital, all", false), picked("cmbC1", "Digital 1-1,000 active elements", true)}},
+        {flotoxKey, &windowOf<frmEEPROM>, "Flash MNOS and EEPROM-FLOTOX Memories", "cmdcalcM7", "cmdbM7",
+         "lblresM7", "txtnM7", notArmed, 0,
+         {{"cmbc1", "16K < B <= 64K"}},
+         {quality("Class B"), pins("Input value for number of pins", "28"), count("txtnM7", "1"), years("3"),
+          energy("0.6"), pick(" Choise error correction code", "cmbECC", "On-chip Hamming code"),
+          package(hermetic), device("SILICON"), temperature("70"),
+          box("Input value for memory size", "txtB", "64000"),
+          box("Input value for number of Programming Cycles", "txtC", "10000")},
+         "16K < B <= 64K", false,
+         [] {
+             const float cycling = flotoxCyclingRate(flotoxA1(10000), flotoxB1(64000, 70), 0.72f);
+             return double(eepromRate(pt(0.6, 70, 298), 0.0017f, c2(hermetic, 28), 2, cycling, 1, 1, learningFactor(3)));
+         },
+         {picked("cmbECC", "No on-chip ECC", false), picked("cmbc1", "up to 16K", true), left("txtC", "5", false),
+          left("txtB", "16000", false)}},
+        {texturedKey, &windowOf<frmEEPROMP>, texturedKey, "cmdcalcM8", "cmdbM8", "lblresM8", "txtnM8", notArmed, 0,
+         {{"cmbc1", "64K < B <= 256K"}},
+         {quality("Class S"), count("txtnM8", "3"), years("1.5"), pins("Input value for number of pins", "28"),
+          energy("0.6"), pick(" Choise memory size", "cmbA1", "7K < C <= 15K"),
+          pick(" Choise memory size", "cmbA2", "300K < C <= 400K"),
+          pick(" Choise error correction code", "cmbECC", "Two-needs-one redundant cell approach"),
+          package(hermetic), device("SILICON"), temperature("30"),
+          box("Input value for memory size", "txtB", "64000")},
+         "64K < B <= 256K", false,
+         [] {
+             const float cycling = texturedCyclingRate(0.3f, texturedB1(64000, 30), 1.1f, texturedB2(64000, 30), 0.25f, 0.68f);
+             return double(eepromRate(pt(0.6, 30, 298), 0.0034f, c2(hermetic, 28), 2, cycling, 3, 0.25f, learningFactor(1.5)));
+         },
+         {picked("cmbA1", "up to 100", false), picked("cmbA2", "C <= 300K", false), picked("cmbc1", "up to 16K", true)}},
+        {vlsiKey, &windowOf<frmvlsi>, vlsiKey, "cmdcalcM6", "cmdbM6", "lblresM6", "txtnM6", notArmed, 0,
+         {{"cmbhbd", "Logic and custom"}},
+         {quality("Class B"), count("txtnM6", "1"), box("Input value for feature size", "txtXs", "0.8"),
+          box("Input value for die area", "txtcm", "0.5"), energy("0.35"),
+          box("Input value for number of pins", "txtpins", "100"), device("SILICON"), temperature("85"),
+          pick(" Choise Manufacturing Process", "cmbMFG", "QML or QPL"),
+          pick(" Choise Package Type", "cmbPT", "DIP, hermetic"), pick(" Choise Vth", "cmbVth", "0-1000")},
+         "<null>", false,
+         [] {
+             return double(vlsiRate(0.16f, 0.55f, temperatureFactor(0.35, 85, 298), dieComplexityCorrectionFactor(0.5, 0.8),
+                                    packageBaseFailureRate(100), 2, 1, 1, 0.065f, 1));
+         },
+         {picked("cmbhbd", "Gate array", true), picked("cmbMFG", "Non-QML or non-QPL", false),
+          picked("cmbq", "Class S", false), left("txtXs", "1", false)}},
+    });
+    return cases;
+}
+
+// The same parts worked by hand from the handbook (5.1 to 5.4, 5.8 to 5.10)
+// in GF: C1 πT + C2 πE (+ λcyc), times πQ, πL and N.
+const QHash<QString, double> &handWorked()
+{
+    static const QHash<QString, double> rates = {
+        {m1Key, 0.0936947227743582},
+        {"PLA and PAL", 0.260394826543946},
+        {"Microprocessors", 0.221827431474206},
+        {"ROM, PROM, UVEPROM, SRAM and DRAM", 1.46501289884008},
+        {"GaAs MMIC and Digital Devices", 0.0246550242692996},
+        {flotoxKey, 0.138415126947064},
+        {texturedKey, 3.0059319798099},
+        {vlsiKey, 0.926904223249578},
+    };
+    return rates;
+}
+
+// The windows with a years box and the die-and-package pin count.
+bool hasDiePackage(const WindowCase &c) { return c.key != QLatin1String(vlsiKey); }
+
+} // namespace
+
+class TestMicrocircuitWindows : public QObject {
+    Q_OBJECT
+
+    static void addRows() { addWindowRows(windows()); }
+
+    // A part filled as the case's, with some answers replaced; "Calculate"
+    // pressed; the messages it showed.
+    static QStringList calculateWith(PartStressForm &w, const WindowCase &c, const QHash<QString, QString> &replaced,
+                                     QStringList *titles = nullptr)
+    {
+        MessageWatcher watcher;
+        fillPart(w, c, replaced);
+        calculate(w, c);
+        if (titles)
+            for (const SeenMessage &m : watcher.messages()) *titles << m.title;
+        return watcher.texts();
+    }
+
+    static double recordedValue()
+    {
+        return queryRows("select wt_value from work_table")[0][0].toDouble();
+    }
+
+private slots:
+    void initTestCase() { openTestDataSource(true); }
+    void init() { resetRun(); }
+
+    void openedFromTheMenuWithItsEnvironmentFactor_data() { addRows(); }
+    void openedFromTheMenuWithItsEnvironmentFactor()
+    {
+        QFETCH(QString, key);
+        checkOpenedFromTheMenu(find(windows(), key));
+    }
+
+    void recordsOnePartAfterItsChecks_data() { addRows(); }
+    void recordsOnePartAfterItsChecks()
+    {
+        QFETCH(QString, key);
+        checkRecordsOnePart(find(windows(), key));
+    }
+
+    void armingEvents_data() { addRows(); }
+    void armingEvents()
+    {
+        QFETCH(QString, key);
+        checkArmingEvents(find(windows(), key));
+    }
+
+    // The recorded part against the value worked by hand from the handbook.
+    void recordsTheHandbookRate_data() { addRows(); }
+    void recordsTheHandbookRate()
+    {
+        QFETCH(QString, key);
+        const WindowCase &c = find(windows(), key);
+        PartStressForm &w = open(c);
+        QCOMPARE(calculateWith(w, c, {}), QStringList());
+        const double value = recordedValue(), expected = handWorked().value(key);
+        QVERIFY2(std::fabs(value - expected) <= 1e-6 * expected,
+                 qPrintable(QString("%1, expected %2").arg(value, 0, 'g', 12).arg(expected, 0, 'g', 12)));
+    }
+
+    // The checks of the boxes on leaving, with their exact texts.
+    void leavingABox_data()
+    {
+        addBoxCheckColumns();
+        addCountAndTemperatureRows(windows());
+        for (const WindowCase &c : windows()) {
+            const QString name = c.window().objectName();
+            auto row = [&](const QString &what) -> QTestData & { return QTest::newRow(qPrintable(name + " " + what)); };
+            const QString key = c.key, range = "Input value between 0 and 175 ";
+            row("T 175") << key << "txtt" << "175" << "" << false << "175";
+            row("T 176") << key << "txtt" << "176" << range << false << "";
+            row("T -1") << key << "txtt" << "-1" << range << false << "";
+            row("T 20,5") << key << "txtt" << "20,5" << "" << false << "20,5";
+            row("T abc") << key << "txtt" << "abc" << "enter number" << false << "abc";
+            row("Ea 0") << key << "txteff" << "0" << "" << false << "0";
+            row("Ea -1") << key << "txteff" << "-1" << "Input value > 0" << false << "";
+            row("Ea x") << key << "txteff" << "x" << "enter number" << false << "x";
+            if (!hasDiePackage(c)) continue;
+            row("Y 0") << key << "txty" << "0" << "" << false << "0";
+            row("Y -1") << key << "txty" << "-1" << "Input value > 0" << false << "";
+            row("Y x") << key << "txty" << "x" << "enter number" << false << "x";
+            row("pins have no check") << key << "txtnpin" << "x" << "" << false << "x";
+        }
+    }
+    void leavingABox()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QFETCH(bool, captionTitle);
+        QFETCH(QString, after);
+        checkLeavingABox(find(windows(), key), box, text, message, captionTitle, after);
+    }
+
+    // The pin count is refused below 1 and above the package's largest count
+    // with the package's message (program's title), focus on the box; the
+    // window stays armed and records once the count is corrected.
+    void pinCountOfEachPackage_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("package");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("accepted");
+        const QString dp = " must be between 0 and 224", ee = " number of functional pins must be between 0 and 224";
+        QTest::newRow("M1 hermetic 225") << m1Key << hermetic << "225" << dp << "224";
+        QTest::newRow("M1 nonhermetic 225") << m1Key << nonhermetic << "225" << dp.mid(1) << "224";
+        QTest::newRow("M1 glass 65") << m1Key << glass << "65" << "must be between 0 and 64" << "64";
+        QTest::newRow("M1 flatpack 25") << m1Key << flatpack << "25" << "must be between 0 and 24" << "24";
+        QTest::newRow("M1 cans 17") << m1Key << cans << "17" << "must be between 0 and 16" << "16";
+        QTest::newRow("M1 cans 0") << m1Key << cans << "0" << "must be between 0 and 16" << "1";
+        QTest::newRow("M1 hermetic -1") << m1Key << hermetic << "-1" << dp << "14";
+        QTest::newRow("ROM hermetic 0") << "ROM, PROM, UVEPROM, SRAM and DRAM" << hermetic << "0" << dp << "14";
+        QTest::newRow("GaAs nonhermetic 225") << "GaAs MMIC and Digital Devices" << nonhermetic << "225"
+                                              << dp.mid(1) << "224";
+        QTest::newRow("FLOTOX hermetic 225") << flotoxKey << hermetic << "225" << ee << "224";
+        QTest::newRow("FLOTOX cans 17") << flotoxKey << cans << "17"
+                                        << "number of functional pins must be between 0 and 16" << "16";
+        QTest::newRow("FLOTOX hermetic 0") << flotoxKey << hermetic << "0" << ee << "3";
+        QTest::newRow("textured hermetic 0") << texturedKey << hermetic << "0" << ee << "3";
+    }
+    void pinCountOfEachPackage()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, package);
+        QFETCH(QString, refused);
+        QFETCH(QString, message);
+        QFETCH(QString, accepted);
+        const WindowCase &c = find(windows(), key);
+        PartStressForm &w = open(c);
+        QStringList titles;
+        QCOMPARE(calculateWith(w, c, {{"cmbC2", package}, {"txtnpin", refused}}, &titles), QStringList{message});
+        QCOMPARE(titles, QStringList{"Tarkesh"});
+        QVERIFY(holdsFocus(control<QWidget>(&w, "txtnpin")));
+        QCOMPARE(control<QLineEdit>(&w, "txtnpin")->text(), refused);
+        QVERIFY(w.readyToAdd);
+        QCOMPARE(rows(), 0);
+        QCOMPARE(label(w, c.result), QString());
+
+        MessageWatcher watcher;
+        typeInto(control<QLineEdit>(&w, "txtnpin"), accepted);
+        calculate(w, c);
+        QCOMPARE(watcher.texts(), QStringList());
+        QCOMPARE(rows(), 1);
+        QCOMPARE(label(w, "lblC2"), shortText(c2(qPrintable(package), accepted.toDouble())));
+    }
+
+    // The learning factor keeps to the handbook table: 2 up to 0.1 year, 1
+    // from 2 years (unbounded it would be 0.064 at ten years).
+    void learningFactorBoundedByTheTable_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("years");
+        QTest::addColumn<float>("factor");
+        QTest::newRow("M1 10 years") << m1Key << "10" << 1.0f;
+        QTest::newRow("M1 0 years") << m1Key << "0" << 2.0f;
+        QTest::newRow("M1 1,5 years") << m1Key << "1,5" << float(0.01 * std::exp(5.35 - 0.35 * 1.5));
+        QTest::newRow("GaAs 30 years") << "GaAs MMIC and Digital Devices" << "30" << 1.0f;
+        QTest::newRow("FLOTOX 10 years") << flotoxKey << "10" << 1.0f;
+        QTest::newRow("textured 0.05 year") << texturedKey << "0.05" << 2.0f;
+    }
+    void learningFactorBoundedByTheTable()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, years);
+        QFETCH(float, factor);
+        const WindowCase &c = find(windows(), key);
+        PartStressForm &w = open(c);
+        QCOMPARE(calculateWith(w, c, {{"txty", years}}), QStringList());
+        QCOMPARE(label(w, "lbllf"), shortText(factor));
+        QCOMPARE(static_cast<DiePackageForm &>(w).learningFactor, factor);
+    }
+
+    // The M1 part at ten years records the handbook's rate with πL = 1.
+    void matureGateArrayAtTheHandbookRate()
+    {
+        const WindowCase &c = find(windows(), m1Key);
+        PartStressForm &w = open(c);
+        QCOMPARE(calculateWith(w, c, {{"txty", "10"}}), QStringList());
+        QVERIFY(std::fabs(recordedValue() - 0.0936947227743582) <= 1e-6 * 0.0936947227743582);
+    }
+
+    // Values that the boxes accept on leaving but the model cannot take are
+    // refused at "Calculate", after the window's own checks, with the
+    // program's title and the focus on the box; nothing is recorded.
+    void refusedAtCalculate_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("FLOTOX cycles -1") << flotoxKey << "txtC" << "-1" << "Input value >= 0";
+        QTest::newRow("VLSI feature size 0") << vlsiKey << "txtXs" << "0" << "Input value > 0";
+        QTest::newRow("VLSI feature size -0,5") << vlsiKey << "txtXs" << "-0,5" << "Input value > 0";
+        QTest::newRow("VLSI feature size x") << vlsiKey << "txtXs" << "x" << "Input value > 0";
+        QTest::newRow("VLSI die area -1") << vlsiKey << "txtcm" << "-1" << "Input value > 0";
+        QTest::newRow("VLSI pins -3") << vlsiKey << "txtpins" << "-3" << "Input value > 0";
+        // A negative memory size has no root in B1: not a failure rate.
+        QTest::newRow("FLOTOX memory size -16000") << flotoxKey << "txtB" << "-16000" << invalidResultMessage;
+        QTest::newRow("textured memory size -1") << texturedKey << "txtB" << "-1" << invalidResultMessage;
+    }
+    void refusedAtCalculate()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        const WindowCase &c = find(windows(), key);
+        PartStressForm &w = open(c);
+        QStringList titles;
+        QCOMPARE(calculateWith(w, c, {{box, text}}, &titles), QStringList{message});
+        // The contract's refusal of a result carries the caption.
+        const bool ownCheck = message != invalidResultMessage;
+        QCOMPARE(titles, QStringList{ownCheck ? QString("Tarkesh") : c.caption});
+        if (ownCheck) QVERIFY(holdsFocus(control<QWidget>(&w, qPrintable(box))));
+        QCOMPARE(rows(), 0);
+        QVERIFY(w.readyToAdd);
+    }
+
+    // The cycles and area limits accept their bounds.
+    void boundsAcceptedAtCalculate_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("FLOTOX no cycles") << flotoxKey << "txtC" << "0";
+        QTest::newRow("VLSI die area 0") << vlsiKey << "txtcm" << "0";
+        QTest::newRow("VLSI no pins") << vlsiKey << "txtpins" << "0";
+    }
+    void boundsAcceptedAtCalculate()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        const WindowCase &c = find(windows(), key);
+        PartStressForm &w = open(c);
+        QCOMPARE(calculateWith(w, c, {{box, text}}), QStringList());
+        QCOMPARE(rows(), 1);
+    }
+
+    // With no cycles the FLOTOX part is the die-and-package part; the
+    // cycling factors show in their labels.
+    void flotoxWithoutCycles()
+    {
+        const WindowCase &c = find(windows(), flotoxKey);
+        PartStressForm &w = open(c);
+        QCOMPARE(calculateWith(w, c, {{"txtC", "0"}}), QStringList());
+        QCOMPARE(label(w, "lblC"), QString("0"));
+        QCOMPARE(label(w, "lblB1"), shortText(flotoxB1(64000, 70)));
+        QCOMPARE(label(w, "lblcyc"), QString("0"));
+        QCOMPARE(float(w.lastRate), dieAndPackageRate(pt(0.6, 70, 298), 0.0017f, c2(hermetic, 28), 2, 1,
+                                                      learningFactor(3), 1));
+    }
+
+    // B1 = B2 = 1 at 64000 bits and 30 C: λcyc = (A1 + A2 / πQ) πECC.
+    void texturedCyclingLabels()
+    {
+        const WindowCase &c = find(windows(), texturedKey);
+        PartStressForm &w = open(c);
+        QCOMPARE(calculateWith(w, c, {}), QStringList());
+        QCOMPARE(label(w, "lblA1"), QString("0.3"));
+        QCOMPARE(label(w, "lblA2"), QString("1.1"));
+        QCOMPARE(label(w, "lblB1"), QString("1"));
+        QCOMPARE(label(w, "lblB2"), QString("1"));
+        QCOMPARE(label(w, "lblcyc"), shortText(texturedCyclingRate(0.3f, 1, 1.1f, 1, 0.25f, 0.68f)));
+    }
+
+    // The VHSIC/VLSI factors computed at "Calculate" are shown in double
+    // precision.
+    void vlsiFactorsInDoublePrecision()
+    {
+        const WindowCase &c = find(windows(), vlsiKey);
+        PartStressForm &w = open(c);
+        QCOMPARE(calculateWith(w, c, {}), QStringList());
+        QCOMPARE(label(w, "lblCD"), shortText(dieComplexityCorrectionFactor(0.5, 0.8)));
+        QCOMPARE(label(w, "lblBP"), QString("0.00392"));
+        QCOMPARE(label(w, "lblpt"), shortText(temperatureFactor(0.35, 85, 298)));
+        QVERIFY(label(w, "lblpt").size() > 10);
+    }
+
+    // The hybrid window opens from the menu's button with πE of PE_HYB.
+    void hybridOpensFromItsButton()
+    {
+        environmentCode = "GF";
+        circuitName = "board";
+        frmPSM_base &menu = form<frmPSM_base>();
+        menu.showForm();
+        activate(&menu);
+        press(control<QPushButton>(&menu, "cmdHYBRIDS"));
+        frmHYB &w = form<frmHYB>();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.windowTitle(), QString("HYBRIDS"));
+        QCOMPARE(w.environmentFactor, 2.0f);
+        QCOMPARE(label(w, "lblenv"), queryRows("select pe from PE_HYB where envir = 'GF'")[0][0]);
+        QCOMPARE(control<QPushButton>(&w, "cmdcalch")->text(), QString("CALCULATE"));
+        QCOMPARE(control<QPushButton>(&w, "cmdbH")->text(), QString("BACK"));
+        QVERIFY(holdsFocus(control<QWidget>(&w, "cmbFF")));
+    }
+
+    // "CALCULATE" shows the report's sum first, then checks the quality, the
+    // years and the circuit type in this order.
+    void hybridChecks()
+    {
+        environmentCode = "GF";
+        reportTotal = 0.5f;
+        frmHYB &w = form<frmHYB>();
+        w.showForm();
+        activate(&w);
+        auto *calculateButton = control<QPushButton>(&w, "cmdcalch");
+        const struct {
+            const char *message;
+            bool captionTitle;
+            const char *focus;
+            Act answer;
+        } steps[] = {
+            {" Choise QF", true, "cmbq", {"cmbq", "Class B"}},
+            {"Input value for years for production", false, "txty", {"txty", "0.5"}},
+            {" Choise number of gates", true, "cmbFF", {"cmbFF", "Power"}},
+        };
+        MessageWatcher watcher;
+        for (const auto &s : steps) {
+            press(calculateButton);
+            QCOMPARE(watcher.texts().last(), QString(s.message));
+            QCOMPARE(watcher.messages().last().title, s.captionTitle ? QString("HYBRIDS") : QString("Tarkesh"));
+            QVERIFY2(holdsFocus(control<QWidget>(&w, s.focus)), s.focus);
+            QCOMPARE(label(w, "lblsuma"), QString("0.5"));
+            QCOMPARE(label(w, "lblres"), QString());
+            act(w, s.answer);
+        }
+        const int seen = watcher.messages().size();
+        press(calculateButton);
+        press(calculateButton);
+        QCOMPARE(watcher.messages().size(), seen);
+        // (1 + 0.2 * 2) * 0.5 * 21 * 1 * 0.01 exp(5.35 - 0.35 * 0.5)
+        const float expected = hybridRate(2, 0.5f, 21, 1, learningFactor(0.5));
+        QVERIFY(std::fabs(expected - 25.9891022986356) <= 1e-6 * 25.9891022986356);
+        QCOMPARE(label(w, "lblres"), shortText(expected));
+        QCOMPARE(label(w, "lbllf"), shortText(learningFactor(0.5)));
+        QCOMPARE(float(w.lastRate), expected);
+        QCOMPARE(rows(), 0);
+    }
+
+    // The years box of the hybrid, and the learning factor it gives.
+    void hybridYears_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<float>("factor");
+        QTest::newRow("-1") << "-1" << "Input value > 0" << "" << 0.0f;
+        QTest::newRow("letters") << "abc" << "enter number" << "abc" << 0.0f;
+        QTest::newRow("0") << "0" << "" << "0" << 2.0f;
+        QTest::newRow("1,5") << "1,5" << "" << "1,5" << float(0.01 * std::exp(5.35 - 0.35 * 1.5));
+        QTest::newRow("10") << "10" << "" << "10" << 1.0f;
+    }
+    void hybridYears()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QFETCH(QString, after);
+        QFETCH(float, factor);
+        environmentCode = "GF";
+        frmHYB &w = form<frmHYB>();
+        w.showForm();
+        activate(&w);
+        const LeaveOutcome seen = leaveWith(control<QLineEdit>(&w, "txty"), text);
+        QCOMPARE(seen.messages, message.isEmpty() ? QStringList() : QStringList{message});
+        if (!message.isEmpty()) QCOMPARE(seen.titles[0], QString("Tarkesh"));
+        QCOMPARE(seen.text, after);
+        if (factor == 0) return;
+        MessageWatcher watcher;
+        pick(control<PickList>(&w, "cmbq"), "Class B");
+        pick(control<PickList>(&w, "cmbFF"), "Digital");
+        press(control<QPushButton>(&w, "cmdcalch"));
+        QCOMPARE(watcher.texts(), QStringList());
+        QCOMPARE(label(w, "lbllf"), shortText(factor));
+    }
+
+    // With no report summed in the run the components' sum is 0: the window
+    // shows 0 and records nothing. After the report sums a circuit's
+    // recorded parts, the hybrid computes from that sum.
+    void hybridFromTheReportSum()
+    {
+        environmentCode = "GF";
+        circuitName = "board";
+        frmHYB &hybrid = form<frmHYB>();
+        hybrid.showForm();
+        activate(&hybrid);
+        MessageWatcher watcher;
+        pick(control<PickList>(&hybrid, "cmbq"), "Class B");
+        typeInto(control<QLineEdit>(&hybrid, "txty"), "2");
+        pick(control<PickList>(&hybrid, "cmbFF"), "Linear, f < 10 MHz");
+        press(control<QPushButton>(&hybrid, "cmdcalch"));
+        QCOMPARE(label(hybrid, "lblsuma"), QString("0"));
+        QCOMPARE(label(hybrid, "lblres"), QString("0"));
+        QCOMPARE(rows(), 0);
+
+        // Two parts recorded by the gate array window, summed in the report.
+        const WindowCase &c = find(windows(), m1Key);
+        PartStressForm &m1 = open(c);
+        fillPart(m1, c);
+        calculate(m1, c);
+        act(m1, {"cmbc1", "MOS Digital 1,001-3,000 gates"});
+        calculate(m1, c);
+        QCOMPARE(rows(), 2);
+        Form1 &report = form<Form1>();
+        report.showForm();
+        activate(&report);
+        pick(control<PickList>(&report, "cmbName"), "board");
+        press(control<QPushButton>(&report, "cmdcalc"));
+        const float sum = float(double(float(m1.lastRate)) + double(float(m1.lastRate)));
+        QCOMPARE(reportTotal, sum);
+
+        activate(&hybrid);
+        press(control<QPushButton>(&hybrid, "cmdcalch"));
+        QCOMPARE(watcher.texts(), QStringList());
+        QCOMPARE(label(hybrid, "lblsuma"), shortText(sum));
+        // (1 + 0.2 * 2) * sum * 5.8 * 1 * 1
+        QCOMPARE(label(hybrid, "lblres"), shortText(hybridRate(2, sum, 5.8f, 1, 1)));
+        QCOMPARE(rows(), 2);
+    }
+};
+
+VOKAR_TEST_MAIN(TestMicrocircuitWindows)
+#include "test_microcircuit_windows.moc"
