@@ -80,7 +80,8 @@ fmmGaAs::fmmGaAs()
                       .countCaption = "Number of MMIC or Digital Devices",
                       .calculate = "cmdcalcga",
                       .back = "cmdbga",
-                      .result = "lblresga"})
+                      .result = "lblresga",
+                      .environmentCaptionName = "E"})
 {
 }
 
@@ -92,19 +93,9 @@ void fmmGaAs::addFrames(QWidget *body)
                            applicationFactor, "lblpa", QStringLiteral("Application Factor"), false);
 }
 
-void fmmGaAs::declareChecks()
+void fmmGaAs::checkOwnChoices()
 {
-    checkQuality();
-    checkCount();
-    checkYears();
-    checkEnergy();
-    checkDieComplexity();
-    checkPackage();
     requirePick(cmbpa_, QStringLiteral(" Choise Application"));
-    checkDevice();
-    checkTemperature();
-    checkPins(QStringLiteral("Input value for number of pin"));
-    checkPinCount();
 }
 
 float fmmGaAs::partRate(double n)

@@ -44,7 +44,7 @@ public:
 protected:
     bool centresOnLoad() const override { return false; }
     void addFrames(QWidget *body) override;
-    void declareChecks() override;
+    void checkOwnChoices() override;
     float partRate(double n) override;
 
 private:

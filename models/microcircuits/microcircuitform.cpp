@@ -29,10 +29,14 @@ PickList *MicrocircuitForm::addQualityList(QWidget *container, const QString &la
     return cmbq_;
 }
 
+QLineEdit *MicrocircuitForm::addNotNegativeBox(QWidget *container, const char *name, const QString &caption)
+{
+    return addBox(container, name, caption, boxtests::notNegative(QStringLiteral("Input value > 0"), false));
+}
+
 QLineEdit *MicrocircuitForm::addEnergyBox(QWidget *container, const QString &caption)
 {
-    txteff_ = addBox(container, "txteff", caption,
-                     boxtests::notNegative(QStringLiteral("Input value > 0"), false));
+    txteff_ = addNotNegativeBox(container, "txteff", caption);
     return txteff_;
 }
 
@@ -46,8 +50,7 @@ QLineEdit *MicrocircuitForm::addJunctionTemperatureBox(QWidget *container)
 
 QLineEdit *MicrocircuitForm::addYearsBox(QWidget *container, const QString &caption)
 {
-    txty_ = addBox(container, "txty", caption,
-                   boxtests::notNegative(QStringLiteral("Input value > 0"), false));
+    txty_ = addNotNegativeBox(container, "txty", caption);
     return txty_;
 }
 
@@ -121,7 +124,7 @@ void DiePackageForm::declare(QWidget *body)
         addQualityFrame(body, FramePlace::Below);
         addTemperatureFrame(body, FramePlace::Below);
     }
-    addEnvironmentLabel(body, "lblenv");
+    addEnvironmentLabel(body, "lblenv", QStringLiteral("Environment Factor"), model_.environmentCaptionName);
     addDeviceCountBox(body, model_.count, QLatin1String(model_.countCaption));
     addButtons(body, model_.calculate, model_.back, model_.result);
 
@@ -180,6 +183,7 @@ void DiePackageForm::declareChecks()
     checkEnergy();
     checkDieComplexity();
     checkPackage();
+    checkOwnChoices();
     checkDevice();
     checkTemperature();
     checkPins(QStringLiteral("Input value for number of pin"));

@@ -24,6 +24,9 @@ public:
 
 protected:
     // The quality list `cmbq` and `lblq`, in `container`.
+    // A box of a value from 0 up: "enter number" keeps the text, a negative
+    // value empties it.
+    QLineEdit *addNotNegativeBox(QWidget *container, const char *name, const QString &caption);
     PickList *addQualityList(QWidget *container,
                              const QString &labelCaption = QStringLiteral("Quality Factor"));
     // `txteff`: 0 and above.
@@ -78,6 +81,7 @@ struct DiePackageModel {
     const char *energyCaption = "Effective Activation Energy(eV)";
     const char *yearsCaption = "Years In Production";
     const char *pinsCaption = "Number of Functional Pins, Np";
+    const char *environmentCaptionName = nullptr; // the name of the label "Environment Factor"
     // The order of the frames "pL", "pQ", "pT" (the default), or "pT", "pQ",
     // "pL" (EEPROM windows); they stand in the right column.
     bool temperatureFirst = false;
@@ -108,6 +112,9 @@ protected:
     // The checks of "Calculate" in the window's order; the default is that of
     // the gate array, PLA/PAL, microprocessor and memory windows.
     virtual void declareChecks();
+    // The checks of the window's own lists, after the package's in the
+    // default order.
+    virtual void checkOwnChoices() {}
     // λp of n devices from C2, πL and πT just computed and the stored factors.
     virtual float partRate(double n);
 

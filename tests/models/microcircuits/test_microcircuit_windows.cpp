@@ -453,6 +453,40 @@ private slots:
         QVERIFY(label(w, "lblpt").size() > 10);
     }
 
+    // Label texts that differ between the windows, blanks included.
+    void labelTexts_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("M1 gates") << m1Key << "Number of Gates";
+        QTest::newRow("M1 energy") << m1Key << "Effective Activation Energy(eV)";
+        QTest::newRow("M2 energy") << "PLA and PAL" << "Effective Activation Energy (eV)";
+        QTest::newRow("M2 years") << "PLA and PAL" << "Years In Production ";
+        QTest::newRow("M2 pins") << "PLA and PAL" << "Number of Functional Pins";
+        QTest::newRow("M2 count") << "PLA and PAL" << "Number of PLA and PAL";
+        QTest::newRow("M3 count") << "Microprocessors" << "Number of Microprocessors";
+        QTest::newRow("ROM size") << "ROM, PROM, UVEPROM, SRAM and DRAM" << "Memory Size, Bits";
+        QTest::newRow("GaAs C1") << "GaAs MMIC and Digital Devices" << "Type and Complexity";
+        QTest::newRow("GaAs count") << "GaAs MMIC and Digital Devices" << "Number of MMIC or Digital Devices";
+        QTest::newRow("FLOTOX cycles") << flotoxKey << "Total Number of Programming Cycles Over EEPROM Life, C ";
+        QTest::newRow("FLOTOX size") << flotoxKey << "Memory Size,B";
+        QTest::newRow("FLOTOX rate") << flotoxKey << "Read/White Cycling Induced Failure Rate";
+        QTest::newRow("textured A2") << texturedKey << "Total Number of Programming Cycles Over EEPROM Life, C";
+        QTest::newRow("VLSI Vth") << vlsiKey << "Vth (ESD Susceptibility (Volts))";
+        QTest::newRow("VLSI unit") << vlsiKey << "Microns";
+    }
+    void labelTexts()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        PartStressForm &w = open(find(windows(), key));
+        bool found = false;
+        for (const QLabel *l : w.findChildren<QLabel *>()) found = found || l->text() == text;
+        QVERIFY2(found, qPrintable(text));
+        if (key == "GaAs MMIC and Digital Devices")
+            QCOMPARE(label(w, "E"), QString("Environment Factor"));
+    }
+
     // The hybrid window opens from the menu's button with πE of PE_HYB.
     void hybridOpensFromItsButton()
     {
