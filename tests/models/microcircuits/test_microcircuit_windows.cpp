@@ -373,6 +373,8 @@ private slots:
         // A negative memory size has no root in B1: not a failure rate.
         QTest::newRow("FLOTOX memory size -16000") << flotoxKey << "txtB" << "-16000" << invalidResultMessage;
         QTest::newRow("textured memory size -1") << texturedKey << "txtB" << "-1" << invalidResultMessage;
+        // πT beyond the single-precision range (30 eV at 60 C).
+        QTest::newRow("M1 activation energy 30") << m1Key << "txteff" << "30" << invalidResultMessage;
     }
     void refusedAtCalculate()
     {
