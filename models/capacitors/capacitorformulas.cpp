@@ -203,11 +203,3 @@ float capacitanceFactor(const CapacitanceFactorModel &model, double c)
 {
     return float(model.a * std::pow(c, model.b));
 }
-
-float capacitorPartRate(float pe, float pq, double n, double lambdaB,
-                        std::initializer_list<float> furtherFactors)
-{
-    double rate = double(pe) * pq * n * lambdaB;
-    for (float factor : furtherFactors) rate *= factor;
-    return float(rate);
-}

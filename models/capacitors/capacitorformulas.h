@@ -17,13 +17,14 @@
 // - Factors read from the data source arrive as floats (the windows hold them
 //   in single precision).
 // - Everything is computed in double precision and rounded once where the
-//   window stores the value: the capacitance factor and the part failure
-//   rate in single precision, the base rate at the precision of its window
+//   window stores the value: the capacitance factor in single precision, the
+//   base rate at the precision of its window
 //   (double in the paper and plastic film windows, 10.1 to 10.6; single in
 //   all others).
+// - The part failure rate is the contract's product of the window's stored
+//   factors in the order above (productRoundedOnce), kept in single precision.
 // - Failure rates are in failures per 10^6 hours.
 
-#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -98,9 +99,3 @@ double capacitorBaseRate(const CapacitorBaseRateModel &model, double tm, double 
 // piCV = a * C^b: the power first, then the product, in double precision,
 // stored in single precision. C = 0 gives 0.
 float capacitanceFactor(const CapacitanceFactorModel &model, double c);
-
-// lambda_p = piE * piQ * N * lambda_b, then each further factor in the order
-// given (piCV, then piSR, piC or piCF where the window has them), multiplied
-// from left to right in double precision and stored in single precision.
-float capacitorPartRate(float pe, float pq, double n, double lambdaB,
-                        std::initializer_list<float> furtherFactors = {});

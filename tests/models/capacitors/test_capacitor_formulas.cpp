@@ -14,6 +14,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "core/partstress/product.h"
 #include "models/capacitors/capacitorformulas.h"
 
 namespace {
@@ -46,7 +47,6 @@ double baseRate(const QString &window, int style, double t, double s)
 
 // The precision in which the windows keep their values.
 static_assert(std::is_same_v<decltype(capacitanceFactor({}, 0)), float>);
-static_assert(std::is_same_v<decltype(capacitorPartRate(0, 0, 0, 0)), float>);
 
 } // namespace
 
@@ -67,7 +67,7 @@ private slots:
     void capacitanceFactorValues();
     void partRate_data();
     void partRate();
-    void partRateMultipliesStoredValuesInOrder();
+    void zeroCapacitanceGivesZeroRate();
     void ratings_data();
     void ratings();
     void styleTextsMatchExactly();
@@ -323,7 +323,8 @@ void TestCapacitorFormulas::capacitanceFactorValues()
 }
 
 // Whole parts: lambda_b and piCV from the typed values, then the product with
-// the factors of the section's tables (piE, piQ; piSR, piC, piCF).
+// the factors of the section's tables (piE, piQ; piSR, piC, piCF), in the
+// order of the handbook's product.
 void TestCapacitorFormulas::partRate_data()
 {
     QTest::addColumn<QString>("window");
@@ -375,30 +376,19 @@ void TestCapacitorFormulas::partRate()
 
     const CapacitorModel &m = model(window);
     const double lambdaB = baseRate(window, style, t, s);
-    float rate = 0;
-    if (c > 0 && further > 0)
-        rate = capacitorPartRate(pe, pq, n, lambdaB, {capacitanceFactor(*m.capacitance, c), further});
-    else if (c > 0)
-        rate = capacitorPartRate(pe, pq, n, lambdaB, {capacitanceFactor(*m.capacitance, c)});
-    else if (further > 0)
-        rate = capacitorPartRate(pe, pq, n, lambdaB, {further});
-    else
-        rate = capacitorPartRate(pe, pq, n, lambdaB);
+    // The windows multiply by 1 where they have no such factor.
+    const double pcv = c > 0 ? double(capacitanceFactor(*m.capacitance, c)) : 1.0;
+    const float rate = productRoundedOnce({pe, pq, n, lambdaB, pcv, further > 0 ? double(further) : 1.0});
     QVERIFY2(closeTo(rate, expected), describe(rate, expected));
 }
 
-// The product runs left to right in double precision on the stored values
-// and is rounded once.
-void TestCapacitorFormulas::partRateMultipliesStoredValuesInOrder()
+// A capacitance of 0 makes the part failure rate 0.
+void TestCapacitorFormulas::zeroCapacitanceGivesZeroRate()
 {
-    const double lambdaB = baseRate("frmC1", 1, 47.3, 0.61); // double precision
-    const float pcv = capacitanceFactor(*model("frmC1").capacitance, 0.33);
-    const float rate = capacitorPartRate(7.0f, 3.0f, 2.5, lambdaB, {pcv});
-    QCOMPARE(rate, float(double(7.0f) * 3.0f * 2.5 * lambdaB * pcv));
-    QCOMPARE(capacitorPartRate(1.0f, 1.0f, 1.0, lambdaB), float(lambdaB));
-    // A capacitance of 0 makes the part failure rate 0.
-    QCOMPARE(capacitorPartRate(7.0f, 3.0f, 1.0, lambdaB, {capacitanceFactor(*model("frmC1").capacitance, 0)}),
-             0.0f);
+    const double lambdaB = baseRate("frmC1", 1, 47.3, 0.61);
+    const float pcv = capacitanceFactor(*model("frmC1").capacitance, 0);
+    QCOMPARE(pcv, 0.0f);
+    QCOMPARE(productRoundedOnce({7.0f, 3.0f, 1.0, lambdaB, pcv, 1.0}), 0.0f);
 }
 
 // The rated-temperature limits, reference temperatures and refusals.
