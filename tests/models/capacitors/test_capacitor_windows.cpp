@@ -347,6 +347,48 @@ private slots:
         QCOMPARE(QString::number(readDecimal(label(w, "lblfr")), 'e', 2), QString(h.baseRate));
     }
 
+    // Base rates at other temperatures and stresses, the rated limits, T = 0
+    // and S = 0 or 0.9 included, worked by hand from the handbook constants
+    // with the part's style.
+    void baseRateAtOtherPoints_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("t");
+        QTest::addColumn<QString>("s");
+        QTest::addColumn<double>("expected");
+        const struct {
+            const char *window, *t, *s;
+            double expected;
+        } rows[] = {
+            {"frmC1", "50", "0.7", 0.0221705471986},    {"frmC2", "150", "0.9", 0.821889456696},
+            {"frmc4", "125", "0.9", 0.493133674018},    {"frmC5", "90", "0,75", 0.0385543754648},
+            {"frmc6", "70", "0.6", 0.00561321214429},   {"frmc8", "25", "0.5", 0.022837113779},
+            {"frmc9", "200", "0.9", 0.0842893790645},   {"frmc11", "125", "0.6", 0.0379862960492},
+            {"frmc12", "0", "0.2", 0.00460404132385},   {"frmc12", "120", "0.9", 0.472989654497},
+            {"frmc13", "170", "0.9", 0.214415362524},   {"frmc14", "105", "0.6", 1.12521884095},
+            {"frmc15", "80", "0.9", 0.649964427471},    {"frmc17", "150", "0.9", 2.7949235932},
+            {"frmc18", "0", "0", 0.00724509071687},     {"frmc19", "100", "0.6", 2.46956668725},
+        };
+        for (const auto &r : rows)
+            QTest::addRow("%s T=%s S=%s", r.window, r.t, r.s) << r.window << r.t << r.s << r.expected;
+    }
+    void baseRateAtOtherPoints()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, t);
+        QFETCH(QString, s);
+        QFETCH(double, expected);
+        const WindowCase &c = caseOf(window);
+        auto &w = static_cast<CapacitorForm &>(open(c));
+        MessageWatcher watcher;
+        fillPart(w, c, {{"txtt", t}, {"txts", s}});
+        calculate(w, c);
+        QCOMPARE(watcher.texts(), QStringList());
+        QCOMPARE(rows(), 1);
+        QVERIFY2(closeTo(w.baseFailureRate, expected), qPrintable(QString::number(w.baseFailureRate, 'g', 12)));
+        QVERIFY(closeTo(readDecimal(label(w, "lblfr")), expected));
+    }
+
     // A temperature above the chosen style's rating: its refusal with the
     // program's title, the focus in txtt, nothing recorded, still armed; the
     // rated temperature itself is recorded.
