@@ -33,23 +33,24 @@ void CapacitorForm::declare(QWidget *body)
 
     // Frame "fb": the style list, T, S and λb.
     QGroupBox *fb = addFrame(body, "fb", QStringLiteral("fb"));
-    PickList *styles = nullptr;
+    // The controls are built anew at each Load.
+    styles_ = nullptr;
+    capacitance_ = nullptr;
     if (model_.hasStyleList()) {
         QStringList texts;
         for (const CapacitorRating &r : model_.ratings) texts << text(r.style);
-        styles = addChoiceList(fb, w.styleList, text(w.styleCaption), texts, chosenStyle, !w.armedByQuality);
+        styles_ = addChoiceList(fb, w.styleList, text(w.styleCaption), texts, chosenStyle, !w.armedByQuality);
     }
     const CapacitorRating &onlyRating = model_.ratings.front();
-    QLineEdit *txtt = addTemperatureBox(fb,
-                      w.temperatureBoundedOnLeaving
-                          ? boxtests::range(0, onlyRating.limit, text(onlyRating.refusal), true)
-                          : boxtests::notNegative(QStringLiteral("Input value > 0 "),
-                                                  !w.temperatureKeptWhenNotNumber),
-                      text(w.temperatureCaption));
+    std::vector<BoxTest> temperatureTests =
+        w.temperatureBoundedOnLeaving
+            ? boxtests::range(0, onlyRating.limit, text(onlyRating.refusal), true)
+            : boxtests::notNegative(QStringLiteral("Input value > 0 "), !w.temperatureKeptWhenNotNumber);
+    QLineEdit *txtt = addTemperatureBox(fb, std::move(temperatureTests), text(w.temperatureCaption));
     QLineEdit *txts = addStressBox(fb, text(w.stressCaption), false);
     addBaseRateLabel(fb, text(w.baseRateUnit), text(w.baseRateCaption));
     // Style texts run up to 153 characters: the list takes the frame's width.
-    if (styles) spanRow(styles);
+    if (styles_) spanRow(styles_);
 
     // Frames "pCV" and "pQ" side by side, then the extra list's frame.
     PickList *cmbq = nullptr;
@@ -80,7 +81,7 @@ void CapacitorForm::declare(QWidget *body)
     requireFactor(qualityFactor, QStringLiteral(" Choise QF"), cmbq);
     requireText(count, QStringLiteral("Input value for number of C"));
     if (capacitance_) requireText(capacitance_, QStringLiteral("Input value for Cap"));
-    if (styles) requirePick(styles, text(w.styleMissing));
+    if (styles_) requirePick(styles_, text(w.styleMissing));
     if (extra) requireFactor(extraFactor, text(w.extra->missing), extra);
     requireText(txtt, QStringLiteral("Input value for T"));
     requireText(txts, QStringLiteral("Input value for S"));
@@ -111,16 +112,23 @@ PickList *CapacitorForm::addQualityFrame(QWidget *body, FramePlace place)
                          "lblq", text(w.qualityFactorCaption), w.armedByQuality);
 }
 
+QString CapacitorForm::temperatureRefusal(double t) const
+{
+    const CapacitorRating *rating = capacitorRating(model_, chosenStyle);
+    if (!rating || window_.temperatureBoundedOnLeaving || !(t > rating->limit)) return QString();
+    return text(rating->refusal);
+}
+
 std::optional<double> CapacitorForm::computeRate()
 {
     const CapacitorRating *rating = capacitorRating(model_, chosenStyle);
-    if (!rating) return std::nullopt; // no style picked: refused by the style check
-    const double t = temperature();
-    if (!window_.temperatureBoundedOnLeaving && t > rating->limit) {
-        refuse(text(rating->refusal), MsgTitle::Program, findChild<QLineEdit *>(QStringLiteral("txtt")),
-               rating->refusalEmptiesBox ? OnRefusal::Empty : OnRefusal::Keep);
+    // The style list's check comes first: a picked style always has its rating.
+    if (!rating) {
+        refuse(text(window_.styleMissing), MsgTitle::Caption, styles_);
         return std::nullopt;
     }
+    if (temperatureRefused(rating->refusalEmptiesBox ? OnRefusal::Empty : OnRefusal::Keep)) return std::nullopt;
+    const double t = temperature();
     const double lambdaB = capacitorBaseRate(model_.baseRate, rating->tm, t, stress());
     baseFailureRate = model_.baseRate.heldInSingle ? double(showBaseRate(float(lambdaB))) : showBaseRate(lambdaB);
 

@@ -95,6 +95,8 @@ protected:
     void declare(QWidget *body) override;
     std::optional<double> computeRate() override;
     std::optional<QString> subType() const override;
+    // The chosen style's refusal of a temperature above its rating.
+    QString temperatureRefusal(double t) const override;
 
 private:
     void addCapacitanceFrame(QWidget *body, FramePlace place);
@@ -103,4 +105,5 @@ private:
     CapacitorWindow window_;
     const CapacitorModel &model_;
     QLineEdit *capacitance_ = nullptr;
+    PickList *styles_ = nullptr;
 };
