@@ -259,6 +259,18 @@ QLabel *PartStressForm::addValueRow(QWidget *container, const QString &caption, 
     return value;
 }
 
+QLabel *PartStressForm::addValueBeside(QWidget *container, const QString &caption, const char *name)
+{
+    QLabel *value = makeValueLabel(container, name);
+    addBeside(container, caption, value);
+    return value;
+}
+
+QLabel *PartStressForm::addFactorLabel(QWidget *container, const QString &caption, const char *name)
+{
+    return factorLabelsBeside_ ? addValueBeside(container, caption, name) : addValueRow(container, caption, name);
+}
+
 QLabel *PartStressForm::addEnvironmentLabel(QWidget *container, const char *name, const QString &caption,
                                             const char *captionName)
 {
@@ -292,7 +304,7 @@ PickList *PartStressForm::addFactorList(QWidget *container, const char *name, co
                                         bool arms, QString *chosen)
 {
     PickList *list = declareList(container, name, caption);
-    QLabel *label = addValueRow(container, labelCaption, labelName);
+    QLabel *label = addFactorLabel(container, labelCaption, labelName);
     dataLists_.push_back({list, table});
     factors_.push_back(factor);
     if (chosen) choices_.push_back(chosen);
@@ -338,7 +350,7 @@ PickList *PartStressForm::addFixedFactorList(QWidget *container, const char *nam
     QStringList texts;
     for (const FixedFactor &i : items) texts << i.item;
     PickList *list = addPlainList(container, name, caption, texts);
-    QLabel *label = addValueRow(container, labelCaption, labelName);
+    QLabel *label = addFactorLabel(container, labelCaption, labelName);
     factors_.push_back(factor);
     if (chosen) choices_.push_back(chosen);
     connect(list, &PickList::picked, this, [this, items, factor, label, chosen, arms](const QString &text) {
@@ -377,7 +389,7 @@ QLineEdit *PartStressForm::addBox(QWidget *container, const char *name, const QS
     addRow(container, caption, box, options.unit.isEmpty() ? nullptr : new QLabel(options.unit, container));
     QLabel *factorLabel = nullptr;
     if (options.factor) {
-        factorLabel = addValueRow(container, options.factor->labelCaption, options.factor->label);
+        factorLabel = addFactorLabel(container, options.factor->labelCaption, options.factor->label);
         factors_.push_back(options.factor->factor);
     }
     addLeaveCheck(box, [this, box, options = std::move(options), factorLabel] {

@@ -218,6 +218,8 @@ protected:
                        const QString &unit = QStringLiteral("Failures/mil Hours"));
     // A row with a caption and the sunken label `name` that shows a value.
     QLabel *addValueRow(QWidget *container, const QString &caption, const char *name);
+    // The same caption and label right of the last row's control.
+    QLabel *addValueBeside(QWidget *container, const QString &caption, const char *name);
     // The environment-factor label, shown in the window's main area; its
     // caption label takes `captionName` where the window names it.
     QLabel *addEnvironmentLabel(QWidget *container, const char *name,
@@ -304,6 +306,9 @@ protected:
     void setFocusOrder(std::initializer_list<QWidget *> controls);
     // A window that shows its result and records nothing: no arming.
     void setRecordsNothing() { recordsNothing_ = true; }
+    // The label of each factor list and of each box's leave factor stands
+    // right of its control, on the control's row (call before declaring).
+    void setFactorLabelsBeside() { factorLabelsBeside_ = true; }
 
     // ---- steps of "Calculate", in the window's order ----
     struct CalculateCheck {
@@ -362,6 +367,8 @@ private:
     void readEnvironmentAtLoad();
     void placeFirstFocus();
     PickList *declareList(QWidget *container, const char *name, const QString &caption);
+    // The label of a list's or a box's factor: a row below, or beside.
+    QLabel *addFactorLabel(QWidget *container, const QString &caption, const char *name);
 
     EnvironmentSource environment_;
     Precision precision_;
@@ -384,6 +391,7 @@ private:
     QLabel *lblfr_ = nullptr;
     BackOrder backOrder_ = BackOrder::MenuThenClose;
     bool recordsNothing_ = false;
+    bool factorLabelsBeside_ = false;
 };
 
 // The message for a result that is not a finite failure rate above 0.

@@ -11,6 +11,7 @@ frmHYB::frmHYB()
                                                         QStringLiteral("pe")))
 {
     setRecordsNothing();
+    setFactorLabelsBeside();
 }
 
 void frmHYB::declare(QWidget *body)
@@ -21,7 +22,7 @@ void frmHYB::declare(QWidget *body)
                                     circuitFunctionFactor, "lblFF", QStringLiteral("Circuit Function Factor"),
                                     false);
     addYearsBox(body, QStringLiteral("Years in Production"));
-    lbllf_ = addValueRow(body, QStringLiteral("Learning Factor"), "lbllf");
+    lbllf_ = addValueBeside(body, QStringLiteral("Learning Factor"), "lbllf");
     addQualityList(body, QStringLiteral("Quality Factors"));
     addEnvironmentLabel(body, "lblenv");
     addButtons(body, "cmdcalch", "cmdbH", "lblres", BackOrder::MenuThenClose,

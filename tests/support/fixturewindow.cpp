@@ -25,6 +25,7 @@ FixtureWindow::FixtureWindow(FixtureOptions options)
 {
     setNotArmedMessage(QStringLiteral("Press back button or choose next part"));
     if (options_.recordsNothing) setRecordsNothing();
+    if (options_.factorLabelsBeside) setFactorLabelsBeside();
 }
 
 void FixtureWindow::declare(QWidget *body)

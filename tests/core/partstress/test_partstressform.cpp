@@ -256,6 +256,27 @@ private slots:
         QVERIFY(cmbsrc->y() > cmbq->y());
     }
 
+    // Factor labels below their list or box, or beside it on its row.
+    void factorLabelsBelowOrBeside()
+    {
+        FixtureWindow &below = fixture();
+        FixtureOptions o{"frmFixtureBeside", byType()};
+        o.factorLabelsBeside = true;
+        FixtureWindow &beside = window(o);
+        for (const auto &[control, factor] : {std::pair{"cmbq", "lblq"}, {"cmbk", "lblk"}, {"txtc", "lblc"}}) {
+            const QRect c = ::control<QWidget>(&below, control)->geometry();
+            const QRect f = ::control<QLabel>(&below, factor)->geometry();
+            QVERIFY2(f.top() >= c.bottom(), factor);
+            const QRect c2 = ::control<QWidget>(&beside, control)->geometry();
+            const QRect f2 = ::control<QLabel>(&beside, factor)->geometry();
+            QVERIFY2(f2.left() > c2.right(), factor);
+            QVERIFY2(std::abs(f2.center().y() - c2.center().y()) <= 2, factor);
+        }
+        MessageWatcher watcher;
+        pick(control<PickList>(&beside, "cmbq"), "B");
+        QCOMPARE(label(&beside, "lblq"), QString("3"));
+    }
+
     // The base failure rate under the window's own caption, without a unit.
     void baseRateLabelCaption()
     {
