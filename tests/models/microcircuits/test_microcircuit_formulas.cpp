@@ -10,25 +10,9 @@
 #include <type_traits>
 
 #include "models/microcircuits/microcircuitformulas.h"
+#include "tests/support/closeto.h"
 
 namespace {
-
-bool closeTo(double actual, double expected, double relative = 1e-6)
-{
-    return std::fabs(actual - expected) <= relative * std::fabs(expected);
-}
-
-QByteArray describe(double actual, double expected)
-{
-    return QByteArray("got ") + QByteArray::number(actual, 'g', 12) + ", expected "
-           + QByteArray::number(expected, 'g', 12);
-}
-
-#define QVERIFY_CLOSE(actual, expected)                                                        \
-    do {                                                                                       \
-        const double a_ = (actual), e_ = (expected);                                           \
-        QVERIFY2(closeTo(a_, e_), describe(a_, e_));                                           \
-    } while (false)
 
 const PackageType &package(const char *text)
 {

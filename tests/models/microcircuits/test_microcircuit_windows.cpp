@@ -13,6 +13,7 @@
 #include "models/microcircuits/frmhyb.h"
 #include "models/microcircuits/frmvlsi.h"
 #include "models/microcircuits/microcircuitformulas.h"
+#include "tests/support/closeto.h"
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
 #include "tests/support/windowcases.h"
@@ -227,9 +228,7 @@ private slots:
         const WindowCase &c = find(windows(), key);
         PartStressForm &w = open(c);
         QCOMPARE(calculateWith(w, c, {}), QStringList());
-        const double value = recordedValue(), expected = handWorked().value(key);
-        QVERIFY2(std::fabs(value - expected) <= 1e-6 * expected,
-                 qPrintable(QString("%1, expected %2").arg(value, 0, 'g', 12).arg(expected, 0, 'g', 12)));
+        QVERIFY_CLOSE(recordedValue(), handWorked().value(key));
     }
 
     // The checks of the boxes on leaving, with their exact texts.
@@ -256,16 +255,7 @@ private slots:
             row("pins have no check") << key << "txtnpin" << "x" << "" << false << "x";
         }
     }
-    void leavingABox()
-    {
-        QFETCH(QString, key);
-        QFETCH(QString, box);
-        QFETCH(QString, text);
-        QFETCH(QString, message);
-        QFETCH(bool, captionTitle);
-        QFETCH(QString, after);
-        checkLeavingABox(find(windows(), key), box, text, message, captionTitle, after);
-    }
+    void leavingABox() { checkLeavingABoxRow(windows()); }
 
     // The pin count is refused below 1 and above the package's largest count
     // with the package's message (program's title), focus on the box; the
@@ -352,7 +342,7 @@ private slots:
         const WindowCase &c = find(windows(), m1Key);
         PartStressForm &w = open(c);
         QCOMPARE(calculateWith(w, c, {{"txty", "10"}}), QStringList());
-        QVERIFY(std::fabs(recordedValue() - 0.0936947227743582) <= 1e-6 * 0.0936947227743582);
+        QVERIFY_CLOSE(recordedValue(), 0.0936947227743582);
     }
 
     // Values that the boxes accept on leaving but the model cannot take are
@@ -544,7 +534,7 @@ private slots:
         QCOMPARE(watcher.messages().size(), seen);
         // (1 + 0.2 * 2) * 0.5 * 21 * 1 * 0.01 exp(5.35 - 0.35 * 0.5)
         const float expected = hybridRate(2, 0.5f, 21, 1, learningFactor(0.5));
-        QVERIFY(std::fabs(expected - 25.9891022986356) <= 1e-6 * 25.9891022986356);
+        QVERIFY_CLOSE(expected, 25.9891022986356);
         QCOMPARE(label(w, "lblres"), shortText(expected));
         QCOMPARE(label(w, "lbllf"), shortText(learningFactor(0.5)));
         QCOMPARE(float(w.lastRate), expected);
