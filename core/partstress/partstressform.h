@@ -174,7 +174,3 @@ private:
     QLabel *result_ = nullptr;
     bool backCloses_ = true;
 };
-
-// The message for a result that is not a finite failure rate above 0.
-inline const QString invalidResultMessage =
-    QStringLiteral("Result is not valid: check the chosen factors and the typed values");

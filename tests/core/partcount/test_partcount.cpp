@@ -306,15 +306,25 @@ private slots:
         QCOMPARE(itemsOf(quality), (QStringList{"H2", "H5"}));
         QCOMPARE(count->text(), QString("2")); // the count stays
         QVERIFY(holdsFocus(count));
-        // Another key, or one that is not a number: the rate is read, the list
-        // stays, a quality reads nothing.
-        for (const char *other : {"T-2", "T-x"}) {
-            pick(type, other);
-            QCOMPARE(labelText(w, "Lbgfr"), QString(other == QString("T-2") ? "1" : "2"));
+        // Another key: the rate is read, the list stays, a quality reads nothing.
+        pick(type, "T-2");
+        QCOMPARE(labelText(w, "Lbgfr"), QString("1"));
+        QCOMPARE(itemsOf(quality), (QStringList{"H2", "H5"}));
+        pick(quality, "H5");
+        QVERIFY(labelText(w, "Lbqf").isEmpty());
+        QCOMPARE(calculate(), QString("Choise QF"));
+        {
+            // A key that is not a number is the data's fault: said, naming the
+            // table and the part type; nothing read is left to add.
+            MessageWatcher keyWatcher;
+            pick(type, "T-x");
+            QCOMPARE(keyWatcher.texts(),
+                     QStringList{"The value of key in table transistors for \"T-x\", \"GB\" is not a number."});
+            QCOMPARE(keyWatcher.messages()[0].title, QString("Tarkesh"));
+            QVERIFY(labelText(w, "Lbgfr").isEmpty());
             QCOMPARE(itemsOf(quality), (QStringList{"H2", "H5"}));
-            pick(quality, "H5");
-            QVERIFY(labelText(w, "Lbqf").isEmpty());
-            QCOMPARE(calculate(), QString("Choise QF"));
+            pressIn(w, "Cmdcomp_tr");
+            QCOMPARE(keyWatcher.texts().last(), QString("Press next button or choose next tranzistor"));
         }
         pick(type, "T-7");
         pick(quality, "H5");
@@ -327,9 +337,9 @@ private slots:
         pick(quality, "L3");
         pick(type, "T-2"); // another key keeps the factor
         QCOMPARE(labelText(w, "Lbqf"), QString("3"));
-        QCOMPARE(watcher.texts(), QStringList(3, "Choise QF"));
+        QCOMPARE(watcher.texts(), QStringList(2, "Choise QF"));
         pressIn(w, "Cmdcomp_tr");
-        QCOMPARE(watcher.messages().size(), 3);
+        QCOMPARE(watcher.messages().size(), 2);
         QCOMPARE(result(s), QString("6")); // 1 x 3 x 2
     }
 

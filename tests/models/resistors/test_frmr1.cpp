@@ -239,7 +239,12 @@ private slots:
         execSql("insert into RR1_2 (resrange, pR) values ('unreadable', 'abc')");
         w.closeForm();
         open();
-        fill("M", "unreadable", "1", "25", "0.5");
+        {
+            MessageWatcher unreadable;
+            fill("M", "unreadable", "1", "25", "0.5");
+            QCOMPARE(unreadable.texts(),
+                     QStringList{"The value of pR in table RR1_2 for \"unreadable\" is not a number."});
+        }
         execSql("delete from RR1_2 where resrange = 'unreadable'");
         QCOMPARE(label("lblpr"), QString());
         QCOMPARE(w.resistanceFactor, 0.0f);
