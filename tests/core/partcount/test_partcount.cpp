@@ -3,11 +3,13 @@
 #include "core/environmentwindow.h"
 #include "core/partcount/partcountsteps.h"
 #include "core/partcount/partcountsummary.h"
+#include "core/platform/numbers.h"
 #include "core/runvalues.h"
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
 
 #include <QLabel>
+#include <cmath>
 
 namespace {
 
@@ -122,6 +124,16 @@ private slots:
         execSql("insert into con_envirF values ('GB', 0.5)");
         execSql("insert into con_qf values ('G2', 2)");
         execSql("insert into con_BFR values ('B1', 0.25)");
+        // Environment "HX": rates so large that a count of 1e38 gives a
+        // product beyond single precision in every step.
+        execSql("insert into resistors values ('R-A', 'HX', 1e30)");
+        execSql("insert into capacitors values ('C-A', 'HX', 1e30)");
+        execSql("insert into transistors values ('T-7', 'HX', 7, 1e30)");
+        execSql("insert into connectors values ('HX', 1e30)");
+        execSql("insert into interconnection values ('HX', 1e30)");
+        execSql("insert into con_envirF values ('HX', 1e30)");
+        // Quality factors stored as texts that only begin with a number.
+        execSql("insert into res_pq values ('Q-comma', '1,5'), ('Q-abc', '1.5abc'), ('Q-x', '5x')");
     }
     void init()
     {
@@ -341,6 +353,77 @@ private slots:
         pressIn(w, "Cmdcomp_tr");
         QCOMPARE(watcher.messages().size(), 2);
         QCOMPARE(result(s), QString("6")); // 1 x 3 x 2
+    }
+
+    // A product beyond single precision is refused in every step: nothing is
+    // shown, added or recorded, and the step stays armed.
+    void nonFiniteResultIsRefused_data()
+    {
+        QTest::addColumn<int>("step");
+        for (int i = 0; i < stepCount; ++i) QTest::newRow(steps[i].className) << i;
+    }
+    void nonFiniteResultIsRefused()
+    {
+        QFETCH(int, step);
+        const Step &s = steps[step];
+        Form &w = open(s, "HX");
+        MessageWatcher watcher;
+        if (s.typeList) pick(at<PickList>(w, s.typeList), s.typeItem);
+        pick(at<PickList>(w, s.qualityList), s.qualityItem);
+        auto *count = at<QLineEdit>(w, s.countBox);
+        typeInto(count, "1e38");
+        pressIn(w, s.calculate);
+        QCOMPARE(watcher.texts(), QStringList{"Result is not valid: check the chosen factors and the typed values"});
+        QCOMPARE(watcher.messages()[0].title, QString(s.caption));
+        QCOMPARE(*s.total, 0.0f);
+        QVERIFY(result(s).isEmpty());
+        QVERIFY(queryRows("select * from work_table").isEmpty());
+        // Still armed: a count that fits adds.
+        typeInto(count, "1");
+        pressIn(w, s.calculate);
+        QCOMPARE(watcher.messages().size(), 1);
+        QVERIFY(std::isfinite(*s.total) && *s.total > 0);
+        QCOMPARE(result(s), shortText(*s.total));
+        QCOMPARE(queryRows("select * from work_table").size(), s.window == &formRef<frmVokar1> ? 1 : 0);
+    }
+
+    void summaryRefusesABoardTotalBeyondSinglePrecision()
+    {
+        resistorTotal = 3e38f;
+        capacitorTotal = 3e38f;
+        MessageWatcher watcher;
+        Form &w = form<Frm_total>();
+        w.showForm();
+        QCOMPARE(watcher.texts(), QStringList{"Result is not valid: check the chosen factors and the typed values"});
+        QCOMPARE(watcher.messages()[0].title, QString("Report"));
+        QCOMPARE(labelText(w, "Lblsr"), QString("3E+38"));
+        QVERIFY(labelText(w, "Lblt").isEmpty());
+        QCOMPARE(boardTotal, 0.0f);
+    }
+
+    // A quality factor stored as a text that only begins with a number is
+    // not a number: said, factor 0, label empty, nothing recorded.
+    void factorTextThatOnlyBeginsWithANumberIsRefused_data()
+    {
+        QTest::addColumn<QString>("quality");
+        for (const char *q : {"Q-comma", "Q-abc", "Q-x"}) QTest::newRow(q) << QString(q);
+    }
+    void factorTextThatOnlyBeginsWithANumberIsRefused()
+    {
+        QFETCH(QString, quality);
+        Form &w = open(steps[0]);
+        MessageWatcher watcher;
+        pick(at<PickList>(w, "cbPT"), "R-A");
+        pick(at<PickList>(w, "CbQ"), "Q2");
+        pick(at<PickList>(w, "CbQ"), quality);
+        QCOMPARE(watcher.texts(),
+                 QStringList{QString("The value of pq in table res_pq for \"%1\" is not a number.").arg(quality)});
+        QVERIFY(labelText(w, "lblQF").isEmpty());
+        typeInto(at<QLineEdit>(w, "txtNum"), "3");
+        pressIn(w, "cmdComp");
+        QCOMPARE(watcher.texts().last(), QString("Choise QF"));
+        QCOMPARE(resistorTotal, 0.0f);
+        QVERIFY(queryRows("select * from work_table").isEmpty());
     }
 
     void nextAsksWhileTheTotalIsZero()

@@ -30,6 +30,11 @@ private slots:
         QTest::newRow("bare point") << "." << 0.0 << 0.0;
         QTest::newRow("underflow without exponent")
             << QString("0." + QString(400, '0') + "1") << 0.0 << 0.0;
+        QTest::newRow("exponent beyond every integer")
+            << "12e99999999999999999999" << std::numeric_limits<double>::infinity()
+            << std::numeric_limits<double>::infinity();
+        QTest::newRow("negative exponent beyond every integer")
+            << "0.0001e-99999999999999999999" << 0.0 << 0.0;
         QTest::newRow("overflow without exponent") << QString("1" + QString(400, '0'))
                                                    << std::numeric_limits<double>::infinity()
                                                    << std::numeric_limits<double>::infinity();
@@ -56,10 +61,11 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("numeric");
-        for (const char *t : {"12", "-3", "0.5", "0,5", "1E-3", " 7 ", "+2", "5.", ".5", "3.4E38"})
+        for (const char *t : {"12", "-3", "0.5", "0,5", "1E-3", " 7 ", "+2", "5.", ".5", "3.4E38",
+                              "0.0001e-99999999999999999999"})
             QTest::newRow(t) << QString::fromLatin1(t) << true;
         for (const char *t : {"", " ", "x", "3x", "inf", "nan", "INF", "1E", "1,2.3", "1e39",
-                              "-1e39", "1 2", "--1", "0x10", "\n4"})
+                              "-1e39", "1 2", "--1", "0x10", "\n4", "12e99999999999999999999"})
             QTest::newRow(*t ? t : "empty") << QString::fromLatin1(t) << false;
     }
     void numericTest()

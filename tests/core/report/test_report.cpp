@@ -244,6 +244,31 @@ private slots:
         QCOMPARE(sumLabel(), QString("12"));
     }
 
+    // A sum beyond single precision, or a row stored as a text that reads as
+    // infinite, is refused instead of shown as "INF".
+    void sumThatIsNotFiniteIsRefused_data()
+    {
+        QTest::addColumn<QVariantList>("values");
+        QTest::newRow("rows that overflow") << QVariantList{0.5, 3e38, 3e38};
+        QTest::newRow("stored infinite text") << QVariantList{0.5, QString("1e999")};
+    }
+    void sumThatIsNotFiniteIsRefused()
+    {
+        QFETCH(QVariantList, values);
+        resetRun();
+        for (const QVariant &v : values) record("over", "Fixed Film", QVariant(), v);
+        w.showForm();
+        pick(cmbName(), "over");
+        {
+            MessageWatcher watcher;
+            press(control<QPushButton>(&w, "cmdcalc"));
+            QCOMPARE(watcher.texts(), QStringList{"Result is not valid: check the chosen factors and the typed values"});
+            QCOMPARE(watcher.messages()[0].title, QString("REPORT"));
+        }
+        QCOMPARE(reportTotal, 0.0f);
+        QVERIFY(sumLabel().isEmpty());
+    }
+
     void rowCounterIsNotLimitedTo16Bits()
     {
         showCircuitOf("big", 40000, 0.5);

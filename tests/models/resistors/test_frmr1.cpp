@@ -144,6 +144,12 @@ private slots:
         QTest::newRow("T -1") << "txtt" << "-1" << "Input value between 0 and 125" << program << "";
         QTest::newRow("T abc") << "txtt" << "abc" << "enter number" << program << "";
         QTest::newRow("T 1e39") << "txtt" << "1e39" << "enter number" << program << "";
+        // Exponents beyond any integer: refused like 1e39, or read as 0.
+        QTest::newRow("T huge exponent") << "txtt" << "12e99999999999999999999" << "enter number" << program << "";
+        QTest::newRow("T tiny exponent") << "txtt" << "0.0001e-99999999999999999999" << "" << ""
+                                         << "0.0001e-99999999999999999999";
+        QTest::newRow("count huge exponent") << "txtnR1" << "12e99999999999999999999" << "enter number of TR"
+                                             << caption << "";
     }
     void checksOnLeavingEachBox()
     {
