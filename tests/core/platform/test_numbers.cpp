@@ -1,6 +1,7 @@
 // Reading typed numbers, the numeric test and the short text form.
 #include "core/platform/numbers.h"
 
+#include <QLocale>
 #include <QTest>
 #include <clocale>
 #include <cmath>
@@ -51,10 +52,18 @@ private slots:
     void readersIgnoreTheLocale()
     {
         // The program runs under the user's locale; a point is still a point.
-        const char *old = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+        // A German locale writes numbers with a decimal comma.
+        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+            QSKIP("the locale de_DE.UTF-8 is not installed on this machine (scripts/deps.sh generates it)");
+        QCOMPARE(QString::fromLatin1(std::localeconv()->decimal_point), QStringLiteral(","));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         QCOMPARE(readDecimal(QStringLiteral("0.25")), 0.25);
+        QCOMPARE(readCount(QStringLiteral("2.5")), 2.5);
+        QVERIFY(isNumeric(QStringLiteral("1.5E3")));
         QCOMPARE(shortText(0.75f), QStringLiteral("0.75"));
-        if (old) std::setlocale(LC_NUMERIC, "C");
+        QCOMPARE(shortText(0.125), QStringLiteral("0.125"));
+        std::setlocale(LC_NUMERIC, "C");
+        QLocale::setDefault(QLocale::c());
     }
 
     void numericTest_data()
