@@ -10,6 +10,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QTextLayout>
+#include <limits>
 
 QString shortDate(const QDate &date) { return QLocale::system().toString(date, QLocale::ShortFormat); }
 
@@ -52,11 +54,26 @@ void drawLabel(QPainter &painter, const QRect &place, const QFont &font, Qt::Ali
     painter.drawText(place, int(align | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip), text);
 }
 
-// A field bound to a column: its text cut to the width of its place, so that
-// a long text ends in an ellipsis instead of running into the next column.
+// A field bound to a column, in the painter's font (`font`): its text cut to
+// the width of its place, so that a long text ends in an ellipsis instead of
+// running into the next column. The text is laid out once; only a text too
+// wide for its place is laid out again, shortened.
 void drawField(QPainter &painter, const QRect &place, const QFont &font, const QString &text)
 {
-    painter.setFont(font);
+    if (text.isEmpty()) return;
+    QTextLayout layout(text, font, painter.device());
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(std::numeric_limits<int>::max() / 2);
+    layout.endLayout();
+    if (line.naturalTextWidth() <= place.width()) {
+        layout.draw(&painter, place.topLeft());
+        return;
+    }
     const QString shown = QFontMetrics(font, painter.device()).elidedText(text, Qt::ElideRight, place.width());
     painter.drawText(place, int(Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine), shown);
 }
@@ -83,9 +100,10 @@ void pageHeader(QPainter &painter, int top)
     painter.restore();
 }
 
-void detail(QPainter &painter, int top, const ReportRow &row)
+// The detail section's fields share one font, made once per report.
+void detail(QPainter &painter, int top, const ReportRow &row, const QFont &font)
 {
-    const QFont font = reportFont("Times New Roman", 12, true, true);
+    painter.setFont(font);
     drawField(painter, Place{45, 30, 2235, 375}.at(top), font, row.caption);
     drawField(painter, Place{2865, 15, 1710, 375}.at(top), font, row.sub);
     drawField(painter, Place{6015, 15, 2700, 375}.at(top), font, row.value);
@@ -144,6 +162,7 @@ bool printReport(QPrinter *printer, const ReportData &data, const QDateTime &pri
         return true;
     };
 
+    const QFont detailFont = reportFont("Times New Roman", 12, true, true);
     reportHeader(painter, top, printedAt);
     top += reportHeaderHeight;
     pageHeader(painter, top);
@@ -151,7 +170,7 @@ bool printReport(QPrinter *printer, const ReportData &data, const QDateTime &pri
     bool pagesStarted = true;
     for (const ReportRow &row : data.rows) {
         if (!(pagesStarted = makeRoom(detailHeight))) break;
-        detail(painter, top, row);
+        detail(painter, top, row, detailFont);
         top += detailHeight;
         contentOnPage = true;
     }

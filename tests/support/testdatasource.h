@@ -19,6 +19,10 @@ QString testDatabaseFile();
 // Runs one statement on the program's connection (fixtures); fails the
 // process on error.
 void execSql(const QString &sql, const QVariantList &values = {});
+// Records n rows of one circuit in work_table by one statement: captions
+// "Part 00001" onwards, sub-types "S1" onwards, each row worth `value`.
+void recordRows(const QString &circuit, int n, double value);
+
 // The rows of a query as lists of texts (nulls as "<null>").
 QList<QStringList> queryRows(const QString &sql, const QVariantList &values = {});
 

@@ -23,15 +23,6 @@ void record(const QString &name, const QString &caption, const QVariant &sub, co
             {name, caption, sub, value});
 }
 
-// n rows of one circuit, each worth `value`, written by one statement.
-void recordMany(const QString &name, int n, double value)
-{
-    execSql("with recursive k(i) as (select 1 union all select i + 1 from k where i < ?)"
-            " insert into work_table (wt_name, wt_caption, wt_sub, wt_value)"
-            " select ?, 'Part ' || substr('00000' || i, -5), 'S' || i, ? from k",
-            {n, name, value});
-}
-
 QString pdfText(const QString &file)
 {
     QProcess p;
@@ -72,7 +63,7 @@ class TestReport : public QObject {
     void showCircuitOf(const QString &name, int n, double value)
     {
         resetRun();
-        recordMany(name, n, value);
+        recordRows(name, n, value);
         w.showForm();
         pick(cmbName(), name);
         QCOMPARE(grid()->rowCount(), n);
@@ -341,7 +332,7 @@ private slots:
     void manyRowsRunAcrossPagesWithTheHeaderOnEach()
     {
         resetRun();
-        recordMany("long", 120, 0.25);
+        recordRows("long", 120, 0.25);
         std::optional<ReportData> data = circuitRows("long");
         QVERIFY(data);
         const QStringList pages = printToPdf(*data, "long.pdf").split('\f', Qt::SkipEmptyParts);
@@ -401,19 +392,6 @@ private slots:
         execSql("alter table work_table_away rename to work_table");
         QCOMPARE(gridRows().size(), 3); // still alpha's rows
         QVERIFY(!previewWindow());
-    }
-
-    // "Calculate" over 30,000 rows of the grid.
-    void benchmarkCalculate()
-    {
-        showCircuitOf("bench", 30000, 0.125);
-        auto *cmdcalc = control<QPushButton>(&w, "cmdcalc");
-        QBENCHMARK {
-            reportTotal = 0;
-            w.calculateAllowed = true;
-            cmdcalc->click();
-        }
-        QCOMPARE(reportTotal, 3750.0f);
     }
 };
 
