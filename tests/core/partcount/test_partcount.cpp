@@ -108,6 +108,7 @@ class TestPartCount : public QObject {
 private slots:
     void initTestCase()
     {
+        SKIP_IF_NO_POSTGRES();
         openTestDataSource(false);
         execSql("insert into envir (envir_c) values ('GB'), ('NS')");
         execSql("insert into resistors values ('R-B', 'GB', 0.25), ('R-A', 'GB', 0.5), ('R-A', 'NS', 9)");
@@ -115,7 +116,12 @@ private slots:
         execSql("insert into capacitors values ('C-A', 'GB', 0.5)");
         execSql("insert into Cap_pQ values ('CQ', 2)");
         execSql("insert into transistors values ('T-7', 'GB', 7, 0.5), ('T-4', 'GB', 4, 0.25),"
-                " ('T-2', 'GB', 2, 1), ('T-x', 'GB', 'x', 2)");
+                " ('T-2', 'GB', 2, 1)");
+        // Texts in number columns: SQLite stores them, PostgreSQL refuses them.
+        if (!testsRunOnPostgres()) {
+            execSql("insert into transistors values ('T-x', 'GB', 'x', 2)");
+            execSql("insert into res_pq values ('Q-comma', '1,5'), ('Q-abc', '1.5abc'), ('Q-x', '5x')");
+        }
         execSql("insert into tr_345 values ('L1', 1), ('L3', 3)");
         execSql("insert into TR_6789 values ('H2', 2, 'x', 9), ('H5', 5, 'y', 9)");
         execSql("insert into connectors values ('GB', 0.5)");
@@ -132,8 +138,6 @@ private slots:
         execSql("insert into connectors values ('HX', 1e30)");
         execSql("insert into interconnection values ('HX', 1e30)");
         execSql("insert into con_envirF values ('HX', 1e30)");
-        // Quality factors stored as texts that only begin with a number.
-        execSql("insert into res_pq values ('Q-comma', '1,5'), ('Q-abc', '1.5abc'), ('Q-x', '5x')");
     }
     void init()
     {
@@ -305,7 +309,8 @@ private slots:
         auto *type = at<PickList>(w, "Cbpt");
         auto *quality = at<PickList>(w, "Cbq");
         auto *count = at<QLineEdit>(w, "Txtnum");
-        QCOMPARE(itemsOf(type), (QStringList{"T-7", "T-4", "T-2", "T-x"}));
+        const bool keyText = !testsRunOnPostgres();
+        QCOMPARE(itemsOf(type), keyText ? (QStringList{"T-7", "T-4", "T-2", "T-x"}) : (QStringList{"T-7", "T-4", "T-2"}));
         QCOMPARE(quality->count(), 0);
         MessageWatcher watcher;
         auto calculate = [&] {
@@ -325,7 +330,7 @@ private slots:
         pick(quality, "H5");
         QVERIFY(labelText(w, "Lbqf").isEmpty());
         QCOMPARE(calculate(), QString("Choise QF"));
-        {
+        if (keyText) {
             // A key that is not a number is the data's fault: said, naming the
             // table and the part type; nothing read is left to add.
             MessageWatcher keyWatcher;
@@ -411,6 +416,7 @@ private slots:
     void factorTextThatOnlyBeginsWithANumberIsRefused()
     {
         QFETCH(QString, quality);
+        if (testsRunOnPostgres()) QSKIP("PostgreSQL stores no text in a number column");
         Form &w = open(steps[0]);
         MessageWatcher watcher;
         pick(at<PickList>(w, "cbPT"), "R-A");

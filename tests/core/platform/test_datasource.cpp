@@ -13,10 +13,14 @@ class TestDataSource : public QObject {
 private slots:
     void initTestCase()
     {
+        SKIP_IF_NO_POSTGRES();
         openTestDataSource(false);
         // Small fixtures: a factor table, a per-environment table whose factor
-        // column comes back as text, and an environment-factor table.
-        execSql("create table fx_quality (quality varchar(40), pq double precision)");
+        // column comes back as text, and an environment-factor table. A
+        // number column of SQLite stores any text; on PostgreSQL the factor
+        // column holds texts so that the same bad texts can be stored.
+        execSql(QString("create table fx_quality (quality varchar(40), pq %1)")
+                    .arg(testsRunOnPostgres() ? "varchar(400)" : "double precision"));
         execSql("insert into fx_quality values ('S', 0.03), ('R', 0.1), ('R', 7), ('Null', null),"
                 " ('Text', 'abc'), ('Huge', 1e300), ('O''Brien', 2.5), ('Comma', '1,5'), ('Tail', '1.5abc'),"
                 " ('Letter', '5x'), ('Infinite', '1e999')");

@@ -36,7 +36,11 @@ class TestFrmR1 : public QObject {
     }
 
 private slots:
-    void initTestCase() { openTestDataSource(true); }
+    void initTestCase()
+    {
+        SKIP_IF_NO_POSTGRES();
+        openTestDataSource(true);
+    }
     void init()
     {
         resetRun();
@@ -242,6 +246,7 @@ private slots:
 
     void unreadableFactorNeitherCountsNorArms()
     {
+        if (testsRunOnPostgres()) QSKIP("PostgreSQL stores no text in a number column");
         execSql("insert into RR1_2 (resrange, pR) values ('unreadable', 'abc')");
         w.closeForm();
         open();

@@ -309,7 +309,11 @@ class TestResistorWindows : public QObject {
     }
 
 private slots:
-    void initTestCase() { openTestDataSource(true); }
+    void initTestCase()
+    {
+        SKIP_IF_NO_POSTGRES();
+        openTestDataSource(true);
+    }
     void init() { resetRun(); }
 
     void openedFromTheMenuWithItsEnvironmentFactor_data() { addWindowRows(); }
