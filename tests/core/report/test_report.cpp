@@ -329,6 +329,18 @@ private slots:
             QVERIFY2(!lines.filter(line(words)).isEmpty(), qPrintable(words.join(" ") + " missing in:\n" + text));
     }
 
+    // A field too long for its place ends in an ellipsis; the others are
+    // printed whole.
+    void longFieldIsShortenedToItsPlace()
+    {
+        resetRun();
+        record("long text", "Variable Nonwirewound Film and Precision Extra Long Caption End", "RQ", 0.5);
+        const QString text = printToPdf(*circuitRows("long text"), "elided.pdf");
+        QVERIFY2(text.contains(QRegularExpression("Variable \\S+\u2026\\s+RQ\\s+0\\.5")),
+                 qPrintable(text));
+        QVERIFY(!text.contains("Caption End"));
+    }
+
     void manyRowsRunAcrossPagesWithTheHeaderOnEach()
     {
         resetRun();
