@@ -32,7 +32,7 @@
 namespace {
 
 constexpr int rowCount = 30000;
-constexpr int runs = 9;
+constexpr int runs = 11;
 const QString circuit = QStringLiteral("bench");
 const QString rowsQuery =
     QStringLiteral("select wt_caption, wt_sub, wt_value from work_table where wt_name = ?");
