@@ -116,7 +116,7 @@ void recordRows(const QString &circuit, int n, double value)
 {
     execSql(QStringLiteral("with recursive k(i) as (select 1 union all select i + 1 from k where i < ?)"
                            " insert into work_table (wt_name, wt_caption, wt_sub, wt_value)"
-                           " select ?, 'Part ' || substr('00000' || i, -5), 'S' || i, ? from k"),
+                           " select ?, 'Part ' || substr('00000' || i, length('00000' || i) - 4), 'S' || i, ? from k"),
             {n, circuit, value});
 }
 

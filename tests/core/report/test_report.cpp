@@ -99,7 +99,11 @@ class TestReport : public QObject {
     }
 
 private slots:
-    void initTestCase() { openTestDataSource(false); }
+    void initTestCase()
+    {
+        SKIP_IF_NO_POSTGRES();
+        openTestDataSource(false);
+    }
     void init() { open(); }
     void cleanup()
     {
@@ -241,7 +245,8 @@ private slots:
     {
         QTest::addColumn<QVariantList>("values");
         QTest::newRow("rows that overflow") << QVariantList{0.5, 3e38, 3e38};
-        QTest::newRow("stored infinite text") << QVariantList{0.5, QString("1e999")};
+        // A number column of SQLite stores the text; PostgreSQL refuses it.
+        if (!testsRunOnPostgres()) QTest::newRow("stored infinite text") << QVariantList{0.5, QString("1e999")};
     }
     void sumThatIsNotFiniteIsRefused()
     {
