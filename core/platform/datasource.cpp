@@ -165,6 +165,10 @@ void SharedRecordset::close()
 
 int SharedRecordset::columnIndex(const QString &column) const
 {
+    // Most reads name the column as the query does: the plain comparison
+    // first, then the one without regard to case.
+    for (int i = 0; i < columns_.size(); ++i)
+        if (columns_[i] == column) return i;
     for (int i = 0; i < columns_.size(); ++i)
         if (columns_[i].compare(column, Qt::CaseInsensitive) == 0) return i;
     return -1;

@@ -11,6 +11,9 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTextLayout>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <limits>
 
 QString shortDate(const QDate &date) { return QLocale::system().toString(date, QLocale::ShortFormat); }
@@ -132,10 +135,27 @@ ReportData &previewData()
     return data;
 }
 
+// The print engines build every page in a buffer that grows while the page is
+// drawn and is freed after it. With the C library's default thresholds each
+// such buffer is mapped afresh and the heap is handed back to the system page
+// after page, which costs more than the drawing itself: the freed memory is
+// kept for the next page instead.
+void keepPageBuffersForReuse()
+{
+#ifdef __GLIBC__
+    static const bool kept = [] {
+        constexpr int limit = 64 << 20;
+        return mallopt(M_MMAP_THRESHOLD, limit) == 1 && mallopt(M_TRIM_THRESHOLD, 2 * limit) == 1;
+    }();
+    (void)kept;
+#endif
+}
+
 } // namespace
 
 bool printReport(QPrinter *printer, const ReportData &data, const QDateTime &printedAt)
 {
+    keepPageBuffersForReuse();
     printer->setFullPage(false);
     printer->setPageMargins(QMarginsF(marginLeftRight, marginTopBottom, marginLeftRight, marginTopBottom) / 20.0,
                             QPageLayout::Point);
