@@ -385,7 +385,3 @@ private:
     BackOrder backOrder_ = BackOrder::MenuThenClose;
     bool recordsNothing_ = false;
 };
-
-// The message for a result that is not a finite failure rate above 0.
-inline const QString invalidResultMessage =
-    QStringLiteral("Result is not valid: check the chosen factors and the typed values");
