@@ -1,18 +1,10 @@
 #include "models/semiconductors/semiconductorformulas.h"
 
+#include "core/partstress/product.h"
+
 #include <cmath>
 
 namespace {
-
-// The product of the factors from left to right in double precision, rounded
-// once to single precision.
-template <class... Factors>
-float productInOrder(Factors... factors)
-{
-    double product = 1.0;
-    ((product *= static_cast<double>(factors)), ...);
-    return static_cast<float>(product);
-}
 
 // 6.3 and 6.6: piR = 0.43 at or below 0.1 W, Pr^0.37 above.
 constexpr double kPowerRatingLimit = 0.1;
@@ -114,49 +106,49 @@ std::optional<float> gaasFetBaseRate(double f, double p)
 float lowFrequencyBipolarPartRate(double n, float pr, double pt, float ps, float pq, float pe,
                                   double lambdaB, float pa)
 {
-    return productInOrder(n, pr, pt, ps, pq, pe, lambdaB, pa);
+    return productRoundedOnce({n, pr, pt, ps, pq, pe, lambdaB, pa});
 }
 
 float lowFrequencySiFetPartRate(float pa, float pq, float pe, float lambdaB, float pt, double n)
 {
-    return productInOrder(pa, pq, pe, lambdaB, pt, n);
+    return productRoundedOnce({pa, pq, pe, lambdaB, pt, n});
 }
 
 float unijunctionPartRate(float pe, float pq, float pt, double lambdaB, double n)
 {
-    return productInOrder(pe, pq, pt, lambdaB, n);
+    return productRoundedOnce({pe, pq, pt, lambdaB, n});
 }
 
 float lowNoiseBipolarPartRate(float pt, double lambdaB, float pr, float ps, float pe, float pq,
                               double n)
 {
-    return productInOrder(pt, lambdaB, pr, ps, pe, pq, n);
+    return productRoundedOnce({pt, lambdaB, pr, ps, pe, pq, n});
 }
 
 float highPowerBipolarPartRate(float pt, float lambdaB, float pa, float pq, float pm, double pe,
                                double n)
 {
-    return productInOrder(pt, lambdaB, pa, pq, pm, pe, n);
+    return productRoundedOnce({pt, lambdaB, pa, pq, pm, pe, n});
 }
 
 float gaasFetPartRate(double n, float pe, float pq, float pm, float pa, float pt, float lambdaB)
 {
-    return productInOrder(n, pe, pq, pm, pa, pt, lambdaB);
+    return productRoundedOnce({n, pe, pq, pm, pa, pt, lambdaB});
 }
 
 float highFrequencySiFetPartRate(float pe, float pq, float lambdaB, float pt, double n)
 {
-    return productInOrder(pe, pq, lambdaB, pt, n);
+    return productRoundedOnce({pe, pq, lambdaB, pt, n});
 }
 
 float highFrequencyDiodePartRate(float pe, float pq, double n, float lambdaB, float pa, float pt,
                                  float pr)
 {
-    return productInOrder(pe, pq, n, lambdaB, pa, pt, pr);
+    return productRoundedOnce({pe, pq, n, lambdaB, pa, pt, pr});
 }
 
 float lowFrequencyDiodePartRate(float pe, float pq, double n, float pc, float ps, float pt,
                                 float lambdaB)
 {
-    return productInOrder(pe, pq, n, pc, ps, pt, lambdaB);
+    return productRoundedOnce({pe, pq, n, pc, ps, pt, lambdaB});
 }
