@@ -35,12 +35,12 @@ void frmtr1::declare(QWidget *body)
                               false);
 
     // A rated power of 0 has no power rating factor: refused as the values
-    // outside the range are.
+    // outside the range are. An empty box is left to "Calculate".
     QGroupBox *pR = addFrame(body, "pR", "pR");
     const QString powerRange = QStringLiteral("must be smaller then 500 and begger then 0");
     BoxOptions power;
-    power.tests = {boxtests::below(Reader::Decimal, 0, powerRange, OnRefusal::Keep, true),
-                   boxtests::above(Reader::Decimal, 500, powerRange, OnRefusal::Keep)};
+    power.tests = boxtests::allowEmpty({boxtests::below(Reader::Decimal, 0, powerRange, OnRefusal::Keep, true),
+                                        boxtests::above(Reader::Decimal, 500, powerRange, OnRefusal::Keep)});
     power.factor = LeaveFactor{[](double pr) { return ::powerRatingFactor(pr); }, powerRatingFactor, "lblpr",
                                "Power Rating Factor"};
     QLineEdit *txtpr = addBox(pR, "Txtpr", "Rated Power", std::move(power));
