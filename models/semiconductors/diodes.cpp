@@ -24,6 +24,34 @@ PickList *DiodeForm::addTypeAndTemperatureFrames(QWidget *body, const QString &t
     return cmbstyle;
 }
 
+PickList *DiodeForm::addFactorFrame(QWidget *body, const char *frame, const char *list, const QString &caption,
+                                    const FactorTable &table, float &factor, const char *label,
+                                    const QString &labelCaption)
+{
+    QGroupBox *box = addFrame(body, frame, QLatin1String(frame));
+    return addFactorList(box, list, caption, table, factor, label, labelCaption, false);
+}
+
+QLineEdit *DiodeForm::addClosingRows(QWidget *body, const char *count, const char *calculate, const char *back,
+                                     const char *result)
+{
+    addEnvironmentLabel(body, "lblenv");
+    QLineEdit *box = addCountBox(body, count, QStringLiteral("Number of D"), false,
+                                 boxtests::count(QStringLiteral("enter number of D")));
+    addButtons(body, calculate, back, result);
+    return box;
+}
+
+void DiodeForm::requireInOrder(PickList *quality, QLineEdit *count, PickList *type,
+                               const std::vector<std::pair<PickList *, QString>> &lists)
+{
+    requireFactor(qualityFactor, QStringLiteral(" Choise QF"), quality);
+    requireText(count, QStringLiteral("Input value for number of D"));
+    requirePick(type, QStringLiteral(" Choise style of D"));
+    for (const auto &[list, message] : lists) requirePick(list, message);
+    requireText(findChild<QLineEdit *>(QStringLiteral("txtt")), QStringLiteral("Input value for T"));
+}
+
 float DiodeForm::computeTemperatureFactor(TemperatureConstant constant)
 {
     temperatureFactor = float(junctionTemperatureFactor(constant, temperature()));
@@ -43,26 +71,14 @@ frmD1::frmD1()
 void frmD1::declare(QWidget *body)
 {
     PickList *cmbstyle = addTypeAndTemperatureFrames(body, "Diode Type", {"D_bfr", "d_type", "fr"});
-    QGroupBox *pA = addFrame(body, "pA", "pA");
-    PickList *cmbpa = addFactorList(pA, "cmbpa", "Application", {"D_appl", "d_a", "pa"}, applicationFactor, "lblpa",
-                                    "Application Factor", false);
-    QGroupBox *pR = addFrame(body, "pR", "pR");
-    PickList *cmbpr = addFactorList(pR, "cmbpr", "Rated Power", {"PowRate", "R_P", "pr"}, powerRatingFactor,
-                                    "lblpr", "Power Rating Factor", false);
-    QGroupBox *pQ = addFrame(body, "pQ", "pQ");
-    PickList *cmbq = addFactorList(pQ, "cmbq", "Quality", {"QD1", "quality", "pq"}, qualityFactor, "lblq",
-                                   "Quality Factor", false);
-
-    addEnvironmentLabel(body, "lblenv");
-    QLineEdit *txtnD1 = addCountBox(body, "txtnD1", "Number of D", false, boxtests::count("enter number of D"));
-    addButtons(body, "cmdcalcd1", "cmdbd1", "lblresD1");
-
-    requireFactor(qualityFactor, " Choise QF", cmbq);
-    requireText(txtnD1, "Input value for number of D");
-    requirePick(cmbstyle, " Choise style of D");
-    requirePick(cmbpr, " Choise Rated power");
-    requirePick(cmbpa, " Choise Application");
-    requireText(findChild<QLineEdit *>(QStringLiteral("txtt")), "Input value for T");
+    PickList *cmbpa = addFactorFrame(body, "pA", "cmbpa", "Application", {"D_appl", "d_a", "pa"}, applicationFactor,
+                                     "lblpa", "Application Factor");
+    PickList *cmbpr = addFactorFrame(body, "pR", "cmbpr", "Rated Power", {"PowRate", "R_P", "pr"}, powerRatingFactor,
+                                     "lblpr", "Power Rating Factor");
+    PickList *cmbq = addFactorFrame(body, "pQ", "cmbq", "Quality", {"QD1", "quality", "pq"}, qualityFactor, "lblq",
+                                    "Quality Factor");
+    QLineEdit *txtnD1 = addClosingRows(body, "txtnD1", "cmdcalcd1", "cmdbd1", "lblresD1");
+    requireInOrder(cmbq, txtnD1, cmbstyle, {{cmbpr, " Choise Rated power"}, {cmbpa, " Choise Application"}});
 }
 
 std::optional<double> frmD1::computeRate()
@@ -84,26 +100,14 @@ frmD2::frmD2()
 void frmD2::declare(QWidget *body)
 {
     PickList *cmbstyle = addTypeAndTemperatureFrames(body, "Diode Type/Aplication", {"D_bfr1", "type", "bfr"});
-    QGroupBox *pS = addFrame(body, "pS", "pS");
-    PickList *cmbstress = addFactorList(pS, "cmbstress", "Stress", {"D_ps", "stress", "ps"}, electricalStressFactor,
-                                        "lblps", "Electrical Stress Factor", false);
-    QGroupBox *pQ = addFrame(body, "pQ", "pQ");
-    PickList *cmbq = addFactorList(pQ, "cmbq", "Quality", {"QD3", "quality", "pq"}, qualityFactor, "lblq",
-                                   "Quality Factor", false);
-    QGroupBox *pC = addFrame(body, "pC", "pC");
-    PickList *cmbcont = addFactorList(pC, "cmbcont", "Contact Construction", {"D_constf", "cont", "pc"},
-                                      contactConstructionFactor, "lblpc", "Contact Construction Factor", false);
-
-    addEnvironmentLabel(body, "lblenv");
-    QLineEdit *txtnD2 = addCountBox(body, "txtnD2", "Number of D", false, boxtests::count("enter number of D"));
-    addButtons(body, "cmdcalcD2", "cmdbD2", "lblresD2");
-
-    requireFactor(qualityFactor, " Choise QF", cmbq);
-    requireText(txtnD2, "Input value for number of D");
-    requirePick(cmbstyle, " Choise style of D");
-    requirePick(cmbstress, " Choise stress");
-    requirePick(cmbcont, " Choise contact construction");
-    requireText(findChild<QLineEdit *>(QStringLiteral("txtt")), "Input value for T");
+    PickList *cmbstress = addFactorFrame(body, "pS", "cmbstress", "Stress", {"D_ps", "stress", "ps"},
+                                         electricalStressFactor, "lblps", "Electrical Stress Factor");
+    PickList *cmbq = addFactorFrame(body, "pQ", "cmbq", "Quality", {"QD3", "quality", "pq"}, qualityFactor, "lblq",
+                                    "Quality Factor");
+    PickList *cmbcont = addFactorFrame(body, "pC", "cmbcont", "Contact Construction", {"D_constf", "cont", "pc"},
+                                       contactConstructionFactor, "lblpc", "Contact Construction Factor");
+    QLineEdit *txtnD2 = addClosingRows(body, "txtnD2", "cmdcalcD2", "cmdbD2", "lblresD2");
+    requireInOrder(cmbq, txtnD2, cmbstyle, {{cmbstress, " Choise stress"}, {cmbcont, " Choise contact construction"}});
 }
 
 std::optional<double> frmD2::computeRate()

@@ -19,6 +19,18 @@ protected:
     // Frame "fb": the type list and its base failure rate; frame "pT": the
     // junction temperature box `txtt` and `lblpt`.
     PickList *addTypeAndTemperatureFrames(QWidget *body, const QString &typeCaption, const FactorTable &types);
+    // A frame holding one list filled from a table and its factor's label.
+    PickList *addFactorFrame(QWidget *body, const char *frame, const char *list, const QString &caption,
+                             const FactorTable &table, float &factor, const char *label,
+                             const QString &labelCaption);
+    // Below the frames: πE, the number of diodes, "Calculate", "Back" and
+    // the result; returns the number box.
+    QLineEdit *addClosingRows(QWidget *body, const char *count, const char *calculate, const char *back,
+                              const char *result);
+    // The checks of "Calculate": the quality factor, the number of diodes,
+    // the type, the window's other lists in their order, the temperature.
+    void requireInOrder(PickList *quality, QLineEdit *count, PickList *type,
+                        const std::vector<std::pair<PickList *, QString>> &lists);
     // πT of the typed temperature with the type's constant, shown in `lblpt`.
     float computeTemperatureFactor(TemperatureConstant constant);
 

@@ -43,20 +43,13 @@ void frmtr5::declare(QWidget *body)
         kLowNoiseBipolarT, temperatureFactor, "lbltj", "Temperature Factor", "cmbq");
 
     QGroupBox *pR = addFrame(body, "pR", "pR");
-    BoxOptions power;
-    power.tests = {boxtests::notNumber(OnRefusal::Empty),
-                   boxtests::above(Reader::Decimal, 0.9, "must be smaller then 0.9", OnRefusal::Empty)};
-    power.factor = LeaveFactor{[](double pr) { return ::powerRatingFactor(pr); }, powerRatingFactor, "lblpr",
-                               "Power Rating Factor"};
-    QLineEdit *txtpr = addBox(pR, "Txtpr", "Rated Power", std::move(power));
+    QLineEdit *txtpr = addPowerRatingBox(
+        pR, {boxtests::notNumber(OnRefusal::Empty),
+             boxtests::above(Reader::Decimal, 0.9, "must be smaller then 0.9", OnRefusal::Empty)},
+        powerRatingFactor);
 
     QGroupBox *pS = addFrame(body, "pS", "pS", FramePlace::NewColumn);
-    BoxOptions vs;
-    vs.tests = {boxtests::notNumber(OnRefusal::Empty),
-                boxtests::outside(Reader::Decimal, 0, 1, "Vs must be between 0 and 1", OnRefusal::Blank)};
-    vs.factor = LeaveFactor{[](double v) { return ::voltageStressFactor(v); }, voltageStressFactor, "lblps",
-                            "Voltage Stress Factor"};
-    QLineEdit *txtvs = addBox(pS, "txtvs", "Applied Vs", std::move(vs));
+    QLineEdit *txtvs = addVoltageStressBox(pS, "txtvs", "Applied Vs", OnRefusal::Empty, voltageStressFactor, nullptr);
 
     QGroupBox *pQ = addFrame(body, "pQ", "pQ");
     PickList *cmbq = addFactorList(pQ, "cmbq", "Quality", highFrequencyQuality, qualityFactor, "lblq",
@@ -92,11 +85,9 @@ void frmtr6::declare(QWidget *body)
 {
     QGroupBox *fb = addFrame(body, "fb", "fb");
     addBox(fb, "txtf", "Frequency (GHz)",
-           {boxtests::notNumber(OnRefusal::Keep),
-            boxtests::outside(Reader::Decimal, 0, 5, "Input value between 0 and 5", OnRefusal::Empty)});
+           boxtests::range(0, 5, "Input value between 0 and 5", false));
     addBox(fb, "txtP", "Output Power (W)",
-           {boxtests::notNumber(OnRefusal::Keep),
-            boxtests::outside(Reader::Decimal, 0, 600, "Input value between 0 and 600", OnRefusal::Empty)});
+           boxtests::range(0, 600, "Input value between 0 and 600", false));
     addBaseRateLabel(fb, QString());
 
     QGroupBox *pT = addFrame(body, "pT", "pT");
@@ -199,11 +190,9 @@ void frmtr7::declare(QWidget *body)
 {
     QGroupBox *fb = addFrame(body, "fb", "fb");
     addBox(fb, "txtf", "Operating Frequency (GHz)",
-           {boxtests::notNumber(OnRefusal::Keep),
-            boxtests::outside(Reader::Decimal, 1, 10, "Input value between 1 and 10", OnRefusal::Empty)});
+           boxtests::range(1, 10, "Input value between 1 and 10", false));
     addBox(fb, "txtP", "Average Output Power (W)",
-           {boxtests::notNumber(OnRefusal::Keep),
-            boxtests::outside(Reader::Decimal, 0, 6, "Input value between 0 and 6", OnRefusal::Empty)},
+           boxtests::range(0, 6, "Input value between 0 and 6", false),
            true);
     addBaseRateLabel(fb, QString());
 

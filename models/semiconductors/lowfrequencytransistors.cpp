@@ -38,25 +38,18 @@ void frmtr1::declare(QWidget *body)
     // outside the range are. An empty box is left to "Calculate".
     QGroupBox *pR = addFrame(body, "pR", "pR");
     const QString powerRange = QStringLiteral("must be smaller then 500 and begger then 0");
-    BoxOptions power;
-    power.tests = boxtests::allowEmpty({boxtests::below(Reader::Decimal, 0, powerRange, OnRefusal::Keep, true),
-                                        boxtests::above(Reader::Decimal, 500, powerRange, OnRefusal::Keep)});
-    power.factor = LeaveFactor{[](double pr) { return ::powerRatingFactor(pr); }, powerRatingFactor, "lblpr",
-                               "Power Rating Factor"};
-    QLineEdit *txtpr = addBox(pR, "Txtpr", "Rated Power", std::move(power));
+    QLineEdit *txtpr = addPowerRatingBox(
+        pR,
+        boxtests::allowEmpty({boxtests::below(Reader::Decimal, 0, powerRange, OnRefusal::Keep, true),
+                              boxtests::above(Reader::Decimal, 500, powerRange, OnRefusal::Keep)}),
+        powerRatingFactor);
 
     QGroupBox *pQ = addFrame(body, "pQ", "pQ", FramePlace::NewColumn);
     PickList *cmbpq = addFactorList(pQ, "cmbpq", "Quality", lowFrequencyQuality, qualityFactor, "lblpq",
                                     "Quality Factor", false);
 
     QGroupBox *pS = addFrame(body, "pS", "pS");
-    BoxOptions vs;
-    vs.tests = {boxtests::notNumber(OnRefusal::Keep),
-                boxtests::outside(Reader::Decimal, 0, 1, "Vs must be between 0 and 1", OnRefusal::Blank)};
-    vs.factor = LeaveFactor{[](double v) { return ::voltageStressFactor(v); }, voltageStressFactor, "lblps",
-                            "Voltage Stress Factor"};
-    vs.next = "txtnum";
-    QLineEdit *txtvf = addBox(pS, "txtvf", "Vs(0<Vs<=1)", std::move(vs));
+    QLineEdit *txtvf = addVoltageStressBox(pS, "txtvf", "Vs(0<Vs<=1)", OnRefusal::Keep, voltageStressFactor, "txtnum");
 
     addEnvironmentLabel(body, "lblenv");
     QLineEdit *txtnum = addCountBox(body, "txtnum", "Number of TR");

@@ -33,6 +33,28 @@ QLineEdit *SemiconductorForm::addJunctionTemperatureBox(QWidget *frame, const ch
     return addBox(frame, name, caption, std::move(options));
 }
 
+QLineEdit *SemiconductorForm::addPowerRatingBox(QWidget *frame, std::vector<BoxTest> tests, FactorRef factor)
+{
+    BoxOptions options;
+    options.tests = std::move(tests);
+    options.factor = LeaveFactor{[](double pr) { return powerRatingFactor(pr); }, factor, "lblpr",
+                                 QStringLiteral("Power Rating Factor")};
+    return addBox(frame, "Txtpr", QStringLiteral("Rated Power"), std::move(options));
+}
+
+QLineEdit *SemiconductorForm::addVoltageStressBox(QWidget *frame, const char *name, const QString &caption,
+                                                  OnRefusal notNumber, FactorRef factor, const char *next)
+{
+    BoxOptions options;
+    options.tests = {boxtests::notNumber(notNumber),
+                     boxtests::outside(Reader::Decimal, 0, 1, QStringLiteral("Vs must be between 0 and 1"),
+                                       OnRefusal::Blank)};
+    options.factor = LeaveFactor{[](double vs) { return voltageStressFactor(vs); }, factor, "lblps",
+                                 QStringLiteral("Voltage Stress Factor")};
+    options.next = next;
+    return addBox(frame, name, caption, std::move(options));
+}
+
 QLabel *SemiconductorForm::addFixedRateRow(QWidget *frame, const char *name, const QString &rate,
                                            const QString &unit)
 {

@@ -26,6 +26,15 @@ protected:
                                          FactorRef factor, const char *label, const QString &labelCaption,
                                          const char *next, bool showsAfterRefusal = true);
 
+    // The rated power box `Txtpr` of the bipolar windows (6.3, 6.6): an
+    // accepted value computes πR, shown in `lblpr`.
+    QLineEdit *addPowerRatingBox(QWidget *frame, std::vector<BoxTest> tests, FactorRef factor);
+    // The voltage stress box of the bipolar windows: a number from 0 to 1
+    // (else "Vs must be between 0 and 1", the text then one blank); an
+    // accepted value computes πS, shown in `lblps`.
+    QLineEdit *addVoltageStressBox(QWidget *frame, const char *name, const QString &caption,
+                                   OnRefusal notNumber, FactorRef factor, const char *next);
+
     // A base failure rate that a label shows from the window's design, read
     // back from the label's text by "Calculate".
     QLabel *addFixedRateRow(QWidget *frame, const char *name, const QString &rate,
