@@ -1,5 +1,6 @@
 #include "models/semiconductors/diodes.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -17,6 +18,12 @@ PickList *DiodeForm::addTypeAndTemperatureFrames(QWidget *body, const QString &t
     QGroupBox *fb = addFrame(body, "fb", "fb");
     PickList *cmbstyle = addFactorList(fb, "cmbstyle", typeCaption, types, baseFailureRate, "lblfr",
                                        "Base Failure Rate", true, &chosenDiodeType);
+    // The base failure rate's unit after it.
+    auto *grid = qobject_cast<QGridLayout *>(fb->layout());
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(fb->findChild<QLabel *>(QStringLiteral("lblfr"))), &row, &column, &rows,
+                          &columns);
+    grid->addWidget(new QLabel(QStringLiteral("Failures/mil Hours"), fb), row, column + 1);
     QGroupBox *pT = addFrame(body, "pT", "pT");
     addTemperatureBox(pT, 175, "Junction Temperature");
     addValueRow(pT, "Temperature Factor", "lblpt");
