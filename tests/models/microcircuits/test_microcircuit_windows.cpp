@@ -220,6 +220,18 @@ private slots:
         checkArmingEvents(find(windows(), key));
     }
 
+    // "Back" shows the menu and closes the window.
+    void backToTheMenu_data() { addRows(); }
+    void backToTheMenu()
+    {
+        QFETCH(QString, key);
+        const WindowCase &c = find(windows(), key);
+        PartStressForm &w = open(c);
+        press(control<QPushButton>(&w, c.back));
+        QVERIFY(!w.isLoaded());
+        QVERIFY(form<frmPSM_base>().isVisible());
+    }
+
     // The recorded part against the value worked by hand from the handbook.
     void recordsTheHandbookRate_data() { addRows(); }
     void recordsTheHandbookRate()
@@ -496,6 +508,9 @@ private slots:
         QCOMPARE(control<QPushButton>(&w, "cmdcalch")->text(), QString("CALCULATE"));
         QCOMPARE(control<QPushButton>(&w, "cmdbH")->text(), QString("BACK"));
         QVERIFY(holdsFocus(control<QWidget>(&w, "cmbFF")));
+        press(control<QPushButton>(&w, "cmdbH"));
+        QVERIFY(!w.isLoaded());
+        QVERIFY(menu.isVisible());
     }
 
     // "CALCULATE" shows the report's sum first, then checks the quality, the
