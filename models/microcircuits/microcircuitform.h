@@ -23,10 +23,10 @@ public:
     QString deviceChoice;    // "SILICON" or "GaAs"
 
 protected:
-    // The quality list `cmbq` and `lblq`, in `container`.
     // A box of a value from 0 up: "enter number" keeps the text, a negative
     // value empties it.
     QLineEdit *addNotNegativeBox(QWidget *container, const char *name, const QString &caption);
+    // The quality list `cmbq` and `lblq`, in `container`.
     PickList *addQualityList(QWidget *container,
                              const QString &labelCaption = QStringLiteral("Quality Factor"));
     // `txteff`: 0 and above.
@@ -39,7 +39,7 @@ protected:
                            const QString &caption = QStringLiteral("Years In Production"));
     // `cmbdev`: "SILICON", "GaAs".
     PickList *addDeviceList(QWidget *container);
-    // The count box, checked by "Calculate" with the family's message.
+    // The count box; "Calculate" asks for it with the family's message.
     QLineEdit *addDeviceCountBox(QWidget *container, const char *name, const QString &caption);
 
     // Checks of "Calculate" shared by the family, each on its control.
