@@ -25,8 +25,10 @@ void frmHYB::declare(QWidget *body)
     lbllf_ = addValueBeside(body, QStringLiteral("Learning Factor"), "lbllf");
     addQualityList(body, QStringLiteral("Quality Factors"));
     addEnvironmentLabel(body, "lblenv");
-    addButtons(body, "cmdcalch", "cmdbH", "lblres", BackOrder::MenuThenClose,
-               {.calculate = QStringLiteral("CALCULATE"), .back = QStringLiteral("BACK")});
+    ButtonTexts texts;
+    texts.calculate = QStringLiteral("CALCULATE");
+    texts.back = QStringLiteral("BACK");
+    addButtons(body, "cmdcalch", "cmdbH", "lblres", BackOrder::MenuThenClose, texts);
     resetsOnLoad(learningFactor);
 
     // The sum shows first, whatever the checks find.

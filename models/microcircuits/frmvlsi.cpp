@@ -33,7 +33,9 @@ void frmvlsi::declare(QWidget *body)
                                     QStringLiteral("Package Type Correction Factor"), false);
 
     QGroupBox *pCD = addFrame(body, "pCD", QStringLiteral("pCD"));
-    txtXs_ = addBox(pCD, "txtXs", QStringLiteral("Feature Size"), BoxOptions{.unit = QStringLiteral("Microns")});
+    BoxOptions featureSize;
+    featureSize.unit = QStringLiteral("Microns");
+    txtXs_ = addBox(pCD, "txtXs", QStringLiteral("Feature Size"), std::move(featureSize));
     txtcm_ = addBox(pCD, "txtcm", QStringLiteral("Die Area"), BoxOptions{});
     lblCD_ = addValueRow(pCD, QStringLiteral("Die Complexity Correction Factor"), "lblCD");
 
