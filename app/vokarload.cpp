@@ -1,8 +1,8 @@
 // vokar-load DATA_DIR: creates or refreshes the reference tables of the ODBC
 // data source "vokar" from DATA_DIR (schema.sql and rows/*.sql). The rows of
 // work_table are kept.
-#include "core/dataloader.h"
-#include "core/datasource.h"
+#include "core/platform/dataloader.h"
+#include "core/platform/datasource.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>

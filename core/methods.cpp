@@ -1,8 +1,8 @@
 #include "core/methods.h"
 
-#include "core/partcountsteps.h"
+#include "core/partcount/partcountsteps.h"
 
-#include "core/frmpsmbase.h"
+#include "core/partstress/menu.h"
 
 void openPartCountMethod() { form<frmVokar1>().showForm(); }
 

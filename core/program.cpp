@@ -1,8 +1,8 @@
 #include "core/program.h"
 
-#include "core/datasource.h"
-#include "core/frmenv.h"
-#include "core/messages.h"
+#include "core/platform/datasource.h"
+#include "core/environmentwindow.h"
+#include "core/platform/messages.h"
 
 #include <QApplication>
 

@@ -684,7 +684,9 @@ INSERT INTO tr_PSM_PE (type_tr, envir, pe) VALUES
     ('Transistors, High Power, High Frequency, Bipolar', 'ML', 24.0),
     ('Transistors, High Power, High Frequency, Bipolar', 'CL', 250.0);
 
--- MIL-HDBK-217F 6.8, piE
+-- MIL-HDBK-217F 6.8, piE, page 6-15 (Notice 1)
+-- read from the page: MF 9.0 (was 7.5, the value of the base-document page that Notice 1
+-- superseded); the two 6.8 parts count rows of page A-5 recompute with it
 INSERT INTO tr_PSM_PE (type_tr, envir, pe) VALUES
     ('Transistors, High Frequency, GaAs FET', 'GB', 1.0),
     ('Transistors, High Frequency, GaAs FET', 'GF', 2.0),
@@ -697,7 +699,7 @@ INSERT INTO tr_PSM_PE (type_tr, envir, pe) VALUES
     ('Transistors, High Frequency, GaAs FET', 'AUF', 12.0),
     ('Transistors, High Frequency, GaAs FET', 'ARW', 16.0),
     ('Transistors, High Frequency, GaAs FET', 'SF', 0.5),
-    ('Transistors, High Frequency, GaAs FET', 'MF', 7.5),
+    ('Transistors, High Frequency, GaAs FET', 'MF', 9.0),
     ('Transistors, High Frequency, GaAs FET', 'ML', 24.0),
     ('Transistors, High Frequency, GaAs FET', 'CL', 250.0);
 

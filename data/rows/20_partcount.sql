@@ -1,9 +1,11 @@
 -- Rows of the reference tables: parts count method (MIL-HDBK-217F Appendix A) and the connection tables.
--- Values as the handbook tables give them. A cell the handbook leaves empty (NA)
+-- Values as the handbook tables give them. A cell the handbook leaves empty (NA, printed *)
 -- has no row. Rows are inserted in handbook order, the order the lists show.
+-- Appendix A as Notice 1 (10 July 1992) left it: every rate below was read from the handbook
+-- page named in its heading; where the page gave another value than the earlier
+-- transcription, the note of the group says from what to what.
 
--- MIL-HDBK-217F Appendix A, resistors lambda_g, section 9.1 (RC,RCR)
--- corrected table, no second transcription of it was found (notes per row below)
+-- MIL-HDBK-217F Appendix A, page A-7, resistors lambda_g, section 9.1 (RC,RCR)
 INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
     ('RC,RCR Fixed, composition', 'GB', 0.0005),
     ('RC,RCR Fixed, composition', 'GF', 0.0022),
@@ -20,8 +22,8 @@ INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
     ('RC,RCR Fixed, composition', 'ML', 0.035),
     ('RC,RCR Fixed, composition', 'CL', 0.36);
 
--- MIL-HDBK-217F Appendix A, resistors lambda_g, section 9.2 (RL,RLR)
--- which 9.2 row is RL and which RN rests on one revision of the transcription
+-- MIL-HDBK-217F Appendix A, page A-7, resistors lambda_g, section 9.2 (RL,RLR)
+-- RL/RLR and RN/RNR lines as the page labels them
 INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
     ('RL,RLR Fixed, film (insulated, MIL-R-22684/39017)', 'GB', 0.0012),
     ('RL,RLR Fixed, film (insulated, MIL-R-22684/39017)', 'GF', 0.0027),
@@ -38,8 +40,8 @@ INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
     ('RL,RLR Fixed, film (insulated, MIL-R-22684/39017)', 'ML', 0.044),
     ('RL,RLR Fixed, film (insulated, MIL-R-22684/39017)', 'CL', 0.69);
 
--- MIL-HDBK-217F Appendix A, resistors lambda_g, section 9.2 (RN,RNR,RNC,RNN)
--- which 9.2 row is RL and which RN rests on one revision of the transcription
+-- MIL-HDBK-217F Appendix A, page A-7, resistors lambda_g, section 9.2 (RN,RNR,RNC,RNN)
+-- RL/RLR and RN/RNR lines as the page labels them
 INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
     ('RN,RNR,RNC,RNN Fixed, film (MIL-R-10509/55182)', 'GB', 0.0014),
     ('RN,RNR,RNC,RNN Fixed, film (MIL-R-10509/55182)', 'GF', 0.0031),
@@ -56,7 +58,7 @@ INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
     ('RN,RNR,RNC,RNN Fixed, film (MIL-R-10509/55182)', 'ML', 0.05),
     ('RN,RNR,RNC,RNN Fixed, film (MIL-R-10509/55182)', 'CL', 0.78);
 
--- MIL-HDBK-217F Appendix A, resistors lambda_g, section 9.3 (RD)
+-- MIL-HDBK-217F Appendix A, page A-7, resistors lambda_g, section 9.3 (RD)
 INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
     ('RD Fixed, film, power', 'GB', 0.012),
     ('RD Fixed, film, power', 'GF', 0.025),
@@ -73,7 +75,8 @@ INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
     ('RD Fixed, film, power', 'ML', 0.47),
     ('RD Fixed, film, power', 'CL', 8.2);
 
--- MIL-HDBK-217F Appendix A, resistors lambda_g, section 9.4 (RZ)
+-- MIL-HDBK-217F Appendix A, page A-7, resistors lambda_g, section 9.4 (RZ)
+-- MF: the page prints "055" (the decimal point is missing), 0.055
 INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
     ('RZ Fixed, film, network', 'GB', 0.0023),
     ('RZ Fixed, film, network', 'GF', 0.0066),
@@ -90,7 +93,7 @@ INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
     ('RZ Fixed, film, network', 'ML', 0.15),
     ('RZ Fixed, film, network', 'CL', 1.7);
 
--- MIL-HDBK-217F Appendix A, resistors lambda_g, section 9.5 (RB,RBR)
+-- MIL-HDBK-217F Appendix A, page A-7, resistors lambda_g, section 9.5 (RB,RBR)
 INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
     ('RB,RBR Fixed, wirewound, accurate', 'GB', 0.0085),
     ('RB,RBR Fixed, wirewound, accurate', 'GF', 0.018),
@@ -107,8 +110,8 @@ INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
     ('RB,RBR Fixed, wirewound, accurate', 'ML', 0.37),
     ('RB,RBR Fixed, wirewound, accurate', 'CL', 5.4);
 
--- MIL-HDBK-217F Appendix A, resistors lambda_g, section 9.6 (RWR)
--- which 9.6 row is RWR and which RW rests on one revision of the transcription
+-- MIL-HDBK-217F Appendix A, page A-7, resistors lambda_g, section 9.6 (RWR)
+-- RWR and RW have lines of their own on the page
 INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
     ('RWR Fixed, wirewound, power (MIL-R-39007)', 'GB', 0.014),
     ('RWR Fixed, wirewound, power (MIL-R-39007)', 'GF', 0.031),
@@ -125,15 +128,15 @@ INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
     ('RWR Fixed, wirewound, power (MIL-R-39007)', 'ML', 0.62),
     ('RWR Fixed, wirewound, power (MIL-R-39007)', 'CL', 9.4);
 
--- MIL-HDBK-217F Appendix A, resistors lambda_g, section 9.6 (RW)
--- which 9.6 row is RWR and which RW rests on one revision of the transcription
+-- MIL-HDBK-217F Appendix A, page A-7, resistors lambda_g, section 9.6 (RW)
+-- read from the page: AIC 0.066 (was 0.065)
 INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
     ('RW Fixed, wirewound, power (MIL-R-26)', 'GB', 0.013),
     ('RW Fixed, wirewound, power (MIL-R-26)', 'GF', 0.028),
     ('RW Fixed, wirewound, power (MIL-R-26)', 'GM', 0.15),
     ('RW Fixed, wirewound, power (MIL-R-26)', 'NS', 0.07),
     ('RW Fixed, wirewound, power (MIL-R-26)', 'NU', 0.24),
-    ('RW Fixed, wirewound, power (MIL-R-26)', 'AIC', 0.065),
+    ('RW Fixed, wirewound, power (MIL-R-26)', 'AIC', 0.066),
     ('RW Fixed, wirewound, power (MIL-R-26)', 'AIF', 0.13),
     ('RW Fixed, wirewound, power (MIL-R-26)', 'AUC', 0.18),
     ('RW Fixed, wirewound, power (MIL-R-26)', 'AUF', 0.35),
@@ -143,8 +146,8 @@ INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
     ('RW Fixed, wirewound, power (MIL-R-26)', 'ML', 0.56),
     ('RW Fixed, wirewound, power (MIL-R-26)', 'CL', 8.6);
 
--- MIL-HDBK-217F Appendix A, resistors lambda_g, section 9.7 (RE,RER)
--- corrected: GF 0.018, the transcription has 0.18 (a decimal slip)
+-- MIL-HDBK-217F Appendix A, page A-7, resistors lambda_g, section 9.7 (RE,RER)
+-- GF 0.018 as on the page (a transcription had 0.18)
 INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
     ('RE,RER Fixed, wirewound, power, chassis mounted', 'GB', 0.008),
     ('RE,RER Fixed, wirewound, power, chassis mounted', 'GF', 0.018),
@@ -161,7 +164,7 @@ INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
     ('RE,RER Fixed, wirewound, power, chassis mounted', 'ML', 0.37),
     ('RE,RER Fixed, wirewound, power, chassis mounted', 'CL', 5.5);
 
--- MIL-HDBK-217F Appendix A, resistors lambda_g, section 9.8 (RTH)
+-- MIL-HDBK-217F Appendix A, page A-7, resistors lambda_g, section 9.8 (RTH)
 INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
     ('RTH Thermistor', 'GB', 0.065),
     ('RTH Thermistor', 'GF', 0.32),
@@ -178,42 +181,44 @@ INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
     ('RTH Thermistor', 'ML', 3.4),
     ('RTH Thermistor', 'CL', 62.0);
 
--- MIL-HDBK-217F Appendix A, resistors lambda_g, section 9.9 (RT,RTR)
+-- MIL-HDBK-217F Appendix A, page A-7, resistors lambda_g, section 9.9 (RT,RTR)
+-- read from the page: the whole row (was 0.025, 0.055, 0.35, ... 24)
 INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
-    ('RT,RTR Variable, wirewound (lead screw)', 'GB', 0.025),
-    ('RT,RTR Variable, wirewound (lead screw)', 'GF', 0.055),
-    ('RT,RTR Variable, wirewound (lead screw)', 'GM', 0.35),
-    ('RT,RTR Variable, wirewound (lead screw)', 'NS', 0.15),
-    ('RT,RTR Variable, wirewound (lead screw)', 'NU', 0.58),
-    ('RT,RTR Variable, wirewound (lead screw)', 'AIC', 0.16),
-    ('RT,RTR Variable, wirewound (lead screw)', 'AIF', 0.26),
-    ('RT,RTR Variable, wirewound (lead screw)', 'AUC', 0.35),
-    ('RT,RTR Variable, wirewound (lead screw)', 'AUF', 0.58),
+    ('RT,RTR Variable, wirewound (lead screw)', 'GB', 0.026),
+    ('RT,RTR Variable, wirewound (lead screw)', 'GF', 0.056),
+    ('RT,RTR Variable, wirewound (lead screw)', 'GM', 0.36),
+    ('RT,RTR Variable, wirewound (lead screw)', 'NS', 0.17),
+    ('RT,RTR Variable, wirewound (lead screw)', 'NU', 0.59),
+    ('RT,RTR Variable, wirewound (lead screw)', 'AIC', 0.17),
+    ('RT,RTR Variable, wirewound (lead screw)', 'AIF', 0.27),
+    ('RT,RTR Variable, wirewound (lead screw)', 'AUC', 0.36),
+    ('RT,RTR Variable, wirewound (lead screw)', 'AUF', 0.6),
     ('RT,RTR Variable, wirewound (lead screw)', 'ARW', 1.1),
     ('RT,RTR Variable, wirewound (lead screw)', 'SF', 0.013),
-    ('RT,RTR Variable, wirewound (lead screw)', 'MF', 0.52),
+    ('RT,RTR Variable, wirewound (lead screw)', 'MF', 0.53),
     ('RT,RTR Variable, wirewound (lead screw)', 'ML', 1.6),
-    ('RT,RTR Variable, wirewound (lead screw)', 'CL', 24.0);
+    ('RT,RTR Variable, wirewound (lead screw)', 'CL', 25.0);
 
--- MIL-HDBK-217F Appendix A, resistors lambda_g, section 9.10 (RR)
+-- MIL-HDBK-217F Appendix A, page A-7, resistors lambda_g, section 9.10 (RR)
+-- read from the page: the whole row (was 0.33, 0.73, 7.0, ... 510)
 INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
-    ('RR Variable, wirewound, precision', 'GB', 0.33),
-    ('RR Variable, wirewound, precision', 'GF', 0.73),
-    ('RR Variable, wirewound, precision', 'GM', 7.0),
-    ('RR Variable, wirewound, precision', 'NS', 2.9),
-    ('RR Variable, wirewound, precision', 'NU', 12.0),
-    ('RR Variable, wirewound, precision', 'AIC', 3.5),
-    ('RR Variable, wirewound, precision', 'AIF', 5.3),
-    ('RR Variable, wirewound, precision', 'AUC', 7.1),
-    ('RR Variable, wirewound, precision', 'AUF', 9.8),
-    ('RR Variable, wirewound, precision', 'ARW', 23.0),
-    ('RR Variable, wirewound, precision', 'SF', 0.16),
-    ('RR Variable, wirewound, precision', 'MF', 11.0),
-    ('RR Variable, wirewound, precision', 'ML', 33.0),
-    ('RR Variable, wirewound, precision', 'CL', 510.0);
+    ('RR Variable, wirewound, precision', 'GB', 0.36),
+    ('RR Variable, wirewound, precision', 'GF', 0.8),
+    ('RR Variable, wirewound, precision', 'GM', 7.7),
+    ('RR Variable, wirewound, precision', 'NS', 3.2),
+    ('RR Variable, wirewound, precision', 'NU', 13.0),
+    ('RR Variable, wirewound, precision', 'AIC', 3.9),
+    ('RR Variable, wirewound, precision', 'AIF', 5.8),
+    ('RR Variable, wirewound, precision', 'AUC', 7.8),
+    ('RR Variable, wirewound, precision', 'AUF', 11.0),
+    ('RR Variable, wirewound, precision', 'ARW', 26.0),
+    ('RR Variable, wirewound, precision', 'SF', 0.18),
+    ('RR Variable, wirewound, precision', 'MF', 12.0),
+    ('RR Variable, wirewound, precision', 'ML', 37.0),
+    ('RR Variable, wirewound, precision', 'CL', 560.0);
 
--- MIL-HDBK-217F Appendix A, resistors lambda_g, section 9.11 (RA,RK)
--- NA cells have no row
+-- MIL-HDBK-217F Appendix A, page A-7, resistors lambda_g, section 9.11 (RA,RK)
+-- not used in AUC, AUF, MF, ML, CL (printed *): no rows
 INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
     ('RA,RK Variable, wirewound, semiprecision', 'GB', 0.15),
     ('RA,RK Variable, wirewound, semiprecision', 'GF', 0.35),
@@ -225,12 +230,12 @@ INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
     ('RA,RK Variable, wirewound, semiprecision', 'ARW', 9.0),
     ('RA,RK Variable, wirewound, semiprecision', 'SF', 0.075);
 
--- MIL-HDBK-217F Appendix A, resistors lambda_g, section 9.12 (RP)
--- GF 0.34 and NS 1.2 do not fit the rest of the row, left as transcribed
--- NA cells have no row
+-- MIL-HDBK-217F Appendix A, page A-7, resistors lambda_g, section 9.12 (RP)
+-- read from the page: GF 0.51 (was 0.34)
+-- not used in AUC, AUF, MF, ML, CL (printed *): no rows
 INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
     ('RP Variable, wirewound, power', 'GB', 0.15),
-    ('RP Variable, wirewound, power', 'GF', 0.34),
+    ('RP Variable, wirewound, power', 'GF', 0.51),
     ('RP Variable, wirewound, power', 'GM', 2.9),
     ('RP Variable, wirewound, power', 'NS', 1.2),
     ('RP Variable, wirewound, power', 'NU', 5.0),
@@ -239,26 +244,26 @@ INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
     ('RP Variable, wirewound, power', 'ARW', 7.6),
     ('RP Variable, wirewound, power', 'SF', 0.076);
 
--- MIL-HDBK-217F Appendix A, resistors lambda_g, section 9.13 (RJ,RJR)
--- corrected: SF 0.021, the transcription has 0.21 (a decimal slip).
--- NS 0.35, AIC 0.39 and AIF 0.78 do not fit the rest of the row, left as transcribed
+-- MIL-HDBK-217F Appendix A, page A-7, resistors lambda_g, section 9.13 (RJ,RJR)
+-- read from the page: the whole row is the RJR/RJ line (it held the numbers the page
+-- prints for RQ: 0.043, 0.15, 0.75, ... 49)
 INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
-    ('RJ,RJR Variable, non-wirewound', 'GB', 0.043),
-    ('RJ,RJR Variable, non-wirewound', 'GF', 0.15),
-    ('RJ,RJR Variable, non-wirewound', 'GM', 0.75),
-    ('RJ,RJR Variable, non-wirewound', 'NS', 0.35),
-    ('RJ,RJR Variable, non-wirewound', 'NU', 1.3),
-    ('RJ,RJR Variable, non-wirewound', 'AIC', 0.39),
-    ('RJ,RJR Variable, non-wirewound', 'AIF', 0.78),
-    ('RJ,RJR Variable, non-wirewound', 'AUC', 1.8),
-    ('RJ,RJR Variable, non-wirewound', 'AUF', 2.8),
-    ('RJ,RJR Variable, non-wirewound', 'ARW', 2.5),
-    ('RJ,RJR Variable, non-wirewound', 'SF', 0.021),
-    ('RJ,RJR Variable, non-wirewound', 'MF', 1.2),
-    ('RJ,RJR Variable, non-wirewound', 'ML', 3.7),
-    ('RJ,RJR Variable, non-wirewound', 'CL', 49.0);
+    ('RJ,RJR Variable, non-wirewound', 'GB', 0.033),
+    ('RJ,RJR Variable, non-wirewound', 'GF', 0.1),
+    ('RJ,RJR Variable, non-wirewound', 'GM', 0.5),
+    ('RJ,RJR Variable, non-wirewound', 'NS', 0.21),
+    ('RJ,RJR Variable, non-wirewound', 'NU', 0.87),
+    ('RJ,RJR Variable, non-wirewound', 'AIC', 0.19),
+    ('RJ,RJR Variable, non-wirewound', 'AIF', 0.27),
+    ('RJ,RJR Variable, non-wirewound', 'AUC', 0.52),
+    ('RJ,RJR Variable, non-wirewound', 'AUF', 0.79),
+    ('RJ,RJR Variable, non-wirewound', 'ARW', 1.5),
+    ('RJ,RJR Variable, non-wirewound', 'SF', 0.017),
+    ('RJ,RJR Variable, non-wirewound', 'MF', 0.79),
+    ('RJ,RJR Variable, non-wirewound', 'ML', 2.2),
+    ('RJ,RJR Variable, non-wirewound', 'CL', 35.0);
 
--- MIL-HDBK-217F Appendix A, resistors lambda_g, section 9.14 (RV)
+-- MIL-HDBK-217F Appendix A, page A-7, resistors lambda_g, section 9.14 (RV)
 INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
     ('RV Variable, composition', 'GB', 0.05),
     ('RV Variable, composition', 'GF', 0.11),
@@ -275,24 +280,44 @@ INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
     ('RV Variable, composition', 'ML', 4.7),
     ('RV Variable, composition', 'CL', 67.0);
 
--- MIL-HDBK-217F Appendix A, resistors lambda_g, section 9.15 (RQ,RVC)
+-- MIL-HDBK-217F Appendix A, page A-7, resistors lambda_g, section 9.15 (RQ)
+-- read from the page: RQ (MIL-R-39023) has a line of its own, a part type of its own here
 INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
-    ('RQ,RVC Variable, non-wirewound, film and precision', 'GB', 0.048),
-    ('RQ,RVC Variable, non-wirewound, film and precision', 'GF', 0.16),
-    ('RQ,RVC Variable, non-wirewound, film and precision', 'GM', 0.76),
-    ('RQ,RVC Variable, non-wirewound, film and precision', 'NS', 0.36),
-    ('RQ,RVC Variable, non-wirewound, film and precision', 'NU', 1.3),
-    ('RQ,RVC Variable, non-wirewound, film and precision', 'AIC', 0.36),
-    ('RQ,RVC Variable, non-wirewound, film and precision', 'AIF', 0.72),
-    ('RQ,RVC Variable, non-wirewound, film and precision', 'AUC', 1.4),
-    ('RQ,RVC Variable, non-wirewound, film and precision', 'AUF', 2.2),
-    ('RQ,RVC Variable, non-wirewound, film and precision', 'ARW', 2.3),
-    ('RQ,RVC Variable, non-wirewound, film and precision', 'SF', 0.024),
-    ('RQ,RVC Variable, non-wirewound, film and precision', 'MF', 1.2),
-    ('RQ,RVC Variable, non-wirewound, film and precision', 'ML', 3.4),
-    ('RQ,RVC Variable, non-wirewound, film and precision', 'CL', 52.0);
+    ('RQ Variable, non-wirewound, precision (MIL-R-39023)', 'GB', 0.043),
+    ('RQ Variable, non-wirewound, precision (MIL-R-39023)', 'GF', 0.15),
+    ('RQ Variable, non-wirewound, precision (MIL-R-39023)', 'GM', 0.75),
+    ('RQ Variable, non-wirewound, precision (MIL-R-39023)', 'NS', 0.35),
+    ('RQ Variable, non-wirewound, precision (MIL-R-39023)', 'NU', 1.3),
+    ('RQ Variable, non-wirewound, precision (MIL-R-39023)', 'AIC', 0.39),
+    ('RQ Variable, non-wirewound, precision (MIL-R-39023)', 'AIF', 0.78),
+    ('RQ Variable, non-wirewound, precision (MIL-R-39023)', 'AUC', 1.8),
+    ('RQ Variable, non-wirewound, precision (MIL-R-39023)', 'AUF', 2.8),
+    ('RQ Variable, non-wirewound, precision (MIL-R-39023)', 'ARW', 2.5),
+    ('RQ Variable, non-wirewound, precision (MIL-R-39023)', 'SF', 0.021),
+    ('RQ Variable, non-wirewound, precision (MIL-R-39023)', 'MF', 1.2),
+    ('RQ Variable, non-wirewound, precision (MIL-R-39023)', 'ML', 3.7),
+    ('RQ Variable, non-wirewound, precision (MIL-R-39023)', 'CL', 49.0);
 
--- MIL-HDBK-217F Appendix A, resistors piQ
+-- MIL-HDBK-217F Appendix A, page A-7, resistors lambda_g, section 9.15 (RVC)
+-- the page's RVC line (MIL-R-23285), values unchanged; the part type was
+-- "RQ,RVC Variable, non-wirewound, film and precision", which gave RQ parts the RVC rate
+INSERT INTO resistors (res_pts, res_envir, res_rate) VALUES
+    ('RVC Variable, non-wirewound, film (MIL-R-23285)', 'GB', 0.048),
+    ('RVC Variable, non-wirewound, film (MIL-R-23285)', 'GF', 0.16),
+    ('RVC Variable, non-wirewound, film (MIL-R-23285)', 'GM', 0.76),
+    ('RVC Variable, non-wirewound, film (MIL-R-23285)', 'NS', 0.36),
+    ('RVC Variable, non-wirewound, film (MIL-R-23285)', 'NU', 1.3),
+    ('RVC Variable, non-wirewound, film (MIL-R-23285)', 'AIC', 0.36),
+    ('RVC Variable, non-wirewound, film (MIL-R-23285)', 'AIF', 0.72),
+    ('RVC Variable, non-wirewound, film (MIL-R-23285)', 'AUC', 1.4),
+    ('RVC Variable, non-wirewound, film (MIL-R-23285)', 'AUF', 2.2),
+    ('RVC Variable, non-wirewound, film (MIL-R-23285)', 'ARW', 2.3),
+    ('RVC Variable, non-wirewound, film (MIL-R-23285)', 'SF', 0.024),
+    ('RVC Variable, non-wirewound, film (MIL-R-23285)', 'MF', 1.2),
+    ('RVC Variable, non-wirewound, film (MIL-R-23285)', 'ML', 3.4),
+    ('RVC Variable, non-wirewound, film (MIL-R-23285)', 'CL', 52.0);
+
+-- MIL-HDBK-217F Appendix A, page A-7, resistors piQ (all styles)
 INSERT INTO res_pq (qual, pq) VALUES
     ('S', 0.03),
     ('R', 0.1),
@@ -301,14 +326,13 @@ INSERT INTO res_pq (qual, pq) VALUES
     ('MIL-SPEC', 3.0),
     ('Lower', 10.0);
 
--- MIL-HDBK-217F Appendix A, capacitors lambda_g, section 10.1 (CP)
--- corrected table, no second transcription of it was found (notes per row below)
--- corrected: GM 0.033, the transcription has 0.33 (a decimal slip)
+-- MIL-HDBK-217F Appendix A, page A-8, capacitors lambda_g, section 10.1 (CP)
+-- read from the page: NS 0.018 (was 0.016); GM 0.033 as on the page (a transcription had 0.33)
 INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CP Fixed, paper, by-pass (MIL-C-25)', 'GB', 0.0036),
     ('CP Fixed, paper, by-pass (MIL-C-25)', 'GF', 0.0072),
     ('CP Fixed, paper, by-pass (MIL-C-25)', 'GM', 0.033),
-    ('CP Fixed, paper, by-pass (MIL-C-25)', 'NS', 0.016),
+    ('CP Fixed, paper, by-pass (MIL-C-25)', 'NS', 0.018),
     ('CP Fixed, paper, by-pass (MIL-C-25)', 'NU', 0.055),
     ('CP Fixed, paper, by-pass (MIL-C-25)', 'AIC', 0.023),
     ('CP Fixed, paper, by-pass (MIL-C-25)', 'AIF', 0.03),
@@ -320,7 +344,7 @@ INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CP Fixed, paper, by-pass (MIL-C-25)', 'ML', 0.12),
     ('CP Fixed, paper, by-pass (MIL-C-25)', 'CL', 2.1);
 
--- MIL-HDBK-217F Appendix A, capacitors lambda_g, section 10.1 (CA)
+-- MIL-HDBK-217F Appendix A, page A-8, capacitors lambda_g, section 10.1 (CA)
 INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CA Fixed, paper, by-pass (MIL-C-12889)', 'GB', 0.0039),
     ('CA Fixed, paper, by-pass (MIL-C-12889)', 'GF', 0.0087),
@@ -337,7 +361,8 @@ INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CA Fixed, paper, by-pass (MIL-C-12889)', 'ML', 0.19),
     ('CA Fixed, paper, by-pass (MIL-C-12889)', 'CL', 2.5);
 
--- MIL-HDBK-217F Appendix A, capacitors lambda_g, section 10.2 (CZ,CZR)
+-- MIL-HDBK-217F Appendix A, page A-8, capacitors lambda_g, section 10.2 (CZ,CZR)
+-- read from the page: ML 0.16 (was 0.18)
 INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CZ,CZR Fixed, paper/plastic, feed-through', 'GB', 0.0047),
     ('CZ,CZR Fixed, paper/plastic, feed-through', 'GF', 0.0096),
@@ -351,18 +376,18 @@ INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CZ,CZR Fixed, paper/plastic, feed-through', 'ARW', 0.11),
     ('CZ,CZR Fixed, paper/plastic, feed-through', 'SF', 0.0024),
     ('CZ,CZR Fixed, paper/plastic, feed-through', 'MF', 0.058),
-    ('CZ,CZR Fixed, paper/plastic, feed-through', 'ML', 0.18),
+    ('CZ,CZR Fixed, paper/plastic, feed-through', 'ML', 0.16),
     ('CZ,CZR Fixed, paper/plastic, feed-through', 'CL', 2.7);
 
--- MIL-HDBK-217F Appendix A, capacitors lambda_g, section 10.3 (CPV,CQ,CQR)
--- AIC 0.0068 does not fit the rest of the row, left as transcribed
+-- MIL-HDBK-217F Appendix A, page A-8, capacitors lambda_g, section 10.3 (CPV,CQ,CQR)
+-- read from the page: AIC 0.0088 (was 0.0068)
 INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CPV,CQ,CQR Fixed, paper and plastic film', 'GB', 0.0021),
     ('CPV,CQ,CQR Fixed, paper and plastic film', 'GF', 0.0042),
     ('CPV,CQ,CQR Fixed, paper and plastic film', 'GM', 0.017),
     ('CPV,CQ,CQR Fixed, paper and plastic film', 'NS', 0.01),
     ('CPV,CQ,CQR Fixed, paper and plastic film', 'NU', 0.03),
-    ('CPV,CQ,CQR Fixed, paper and plastic film', 'AIC', 0.0068),
+    ('CPV,CQ,CQR Fixed, paper and plastic film', 'AIC', 0.0088),
     ('CPV,CQ,CQR Fixed, paper and plastic film', 'AIF', 0.013),
     ('CPV,CQ,CQR Fixed, paper and plastic film', 'AUC', 0.026),
     ('CPV,CQ,CQR Fixed, paper and plastic film', 'AUF', 0.048),
@@ -372,7 +397,7 @@ INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CPV,CQ,CQR Fixed, paper and plastic film', 'ML', 0.063),
     ('CPV,CQ,CQR Fixed, paper and plastic film', 'CL', 1.1);
 
--- MIL-HDBK-217F Appendix A, capacitors lambda_g, section 10.4 (CH,CHR)
+-- MIL-HDBK-217F Appendix A, page A-8, capacitors lambda_g, section 10.4 (CH,CHR)
 INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CH,CHR Fixed, metallized paper, paper-plastic and plastic', 'GB', 0.0029),
     ('CH,CHR Fixed, metallized paper, paper-plastic and plastic', 'GF', 0.0058),
@@ -389,7 +414,7 @@ INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CH,CHR Fixed, metallized paper, paper-plastic and plastic', 'ML', 0.088),
     ('CH,CHR Fixed, metallized paper, paper-plastic and plastic', 'CL', 1.5);
 
--- MIL-HDBK-217F Appendix A, capacitors lambda_g, section 10.5 (CFR)
+-- MIL-HDBK-217F Appendix A, page A-8, capacitors lambda_g, section 10.5 (CFR)
 INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CFR Fixed, plastic and metallized plastic', 'GB', 0.0041),
     ('CFR Fixed, plastic and metallized plastic', 'GF', 0.0083),
@@ -406,7 +431,7 @@ INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CFR Fixed, plastic and metallized plastic', 'ML', 0.15),
     ('CFR Fixed, plastic and metallized plastic', 'CL', 2.5);
 
--- MIL-HDBK-217F Appendix A, capacitors lambda_g, section 10.6 (CRH)
+-- MIL-HDBK-217F Appendix A, page A-8, capacitors lambda_g, section 10.6 (CRH)
 INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CRH Fixed, super-metallized plastic', 'GB', 0.0023),
     ('CRH Fixed, super-metallized plastic', 'GF', 0.0092),
@@ -423,7 +448,7 @@ INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CRH Fixed, super-metallized plastic', 'ML', 0.07),
     ('CRH Fixed, super-metallized plastic', 'CL', 1.2);
 
--- MIL-HDBK-217F Appendix A, capacitors lambda_g, section 10.7 (CM,CMR)
+-- MIL-HDBK-217F Appendix A, page A-8, capacitors lambda_g, section 10.7 (CM,CMR)
 INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CM,CMR Fixed, mica', 'GB', 0.0005),
     ('CM,CMR Fixed, mica', 'GF', 0.0015),
@@ -440,7 +465,7 @@ INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CM,CMR Fixed, mica', 'ML', 0.046),
     ('CM,CMR Fixed, mica', 'CL', 0.45);
 
--- MIL-HDBK-217F Appendix A, capacitors lambda_g, section 10.8 (CB)
+-- MIL-HDBK-217F Appendix A, page A-8, capacitors lambda_g, section 10.8 (CB)
 INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CB Fixed, mica, button', 'GB', 0.018),
     ('CB Fixed, mica, button', 'GF', 0.037),
@@ -457,7 +482,7 @@ INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CB Fixed, mica, button', 'ML', 0.68),
     ('CB Fixed, mica, button', 'CL', 11.0);
 
--- MIL-HDBK-217F Appendix A, capacitors lambda_g, section 10.9 (CY,CYR)
+-- MIL-HDBK-217F Appendix A, page A-8, capacitors lambda_g, section 10.9 (CY,CYR)
 INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CY,CYR Fixed, glass', 'GB', 0.00032),
     ('CY,CYR Fixed, glass', 'GF', 0.00096),
@@ -474,7 +499,7 @@ INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CY,CYR Fixed, glass', 'ML', 0.03),
     ('CY,CYR Fixed, glass', 'CL', 0.29);
 
--- MIL-HDBK-217F Appendix A, capacitors lambda_g, section 10.10 (CK,CKR)
+-- MIL-HDBK-217F Appendix A, page A-8, capacitors lambda_g, section 10.10 (CK,CKR)
 INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CK,CKR Fixed, ceramic, general purpose', 'GB', 0.0036),
     ('CK,CKR Fixed, ceramic, general purpose', 'GF', 0.0074),
@@ -491,8 +516,8 @@ INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CK,CKR Fixed, ceramic, general purpose', 'ML', 0.13),
     ('CK,CKR Fixed, ceramic, general purpose', 'CL', 2.3);
 
--- MIL-HDBK-217F Appendix A, capacitors lambda_g, section 10.11 (CC,CCR,CDR)
--- GF 0.0022 is the base-document value, confirmed by an independent report
+-- MIL-HDBK-217F Appendix A, page A-8, capacitors lambda_g, section 10.11 (CC,CCR,CDR)
+-- read from the page: ARW 0.046 (was 0.048); GF 0.0022 as on the page (base document)
 INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CC,CCR,CDR Fixed, ceramic, temperature compensating and chip', 'GB', 0.00078),
     ('CC,CCR,CDR Fixed, ceramic, temperature compensating and chip', 'GF', 0.0022),
@@ -503,13 +528,13 @@ INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CC,CCR,CDR Fixed, ceramic, temperature compensating and chip', 'AIF', 0.015),
     ('CC,CCR,CDR Fixed, ceramic, temperature compensating and chip', 'AUC', 0.053),
     ('CC,CCR,CDR Fixed, ceramic, temperature compensating and chip', 'AUF', 0.12),
-    ('CC,CCR,CDR Fixed, ceramic, temperature compensating and chip', 'ARW', 0.048),
+    ('CC,CCR,CDR Fixed, ceramic, temperature compensating and chip', 'ARW', 0.046),
     ('CC,CCR,CDR Fixed, ceramic, temperature compensating and chip', 'SF', 0.00039),
     ('CC,CCR,CDR Fixed, ceramic, temperature compensating and chip', 'MF', 0.017),
     ('CC,CCR,CDR Fixed, ceramic, temperature compensating and chip', 'ML', 0.065),
     ('CC,CCR,CDR Fixed, ceramic, temperature compensating and chip', 'CL', 0.68);
 
--- MIL-HDBK-217F Appendix A, capacitors lambda_g, section 10.12 (CSR)
+-- MIL-HDBK-217F Appendix A, page A-8, capacitors lambda_g, section 10.12 (CSR)
 INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CSR Fixed, electrolytic, tantalum, solid', 'GB', 0.0018),
     ('CSR Fixed, electrolytic, tantalum, solid', 'GF', 0.0039),
@@ -526,8 +551,8 @@ INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CSR Fixed, electrolytic, tantalum, solid', 'ML', 0.066),
     ('CSR Fixed, electrolytic, tantalum, solid', 'CL', 1.0);
 
--- MIL-HDBK-217F Appendix A, capacitors lambda_g, section 10.13 (CL,CLR)
--- MF 0.069 does not fit the rest of the row (about 0.09 would), left as transcribed
+-- MIL-HDBK-217F Appendix A, page A-8, capacitors lambda_g, section 10.13 (CL,CLR)
+-- read from the page: MF 0.089 (was 0.069)
 INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CL,CLR Fixed, electrolytic, tantalum, non-solid', 'GB', 0.0061),
     ('CL,CLR Fixed, electrolytic, tantalum, non-solid', 'GF', 0.013),
@@ -540,11 +565,11 @@ INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CL,CLR Fixed, electrolytic, tantalum, non-solid', 'AUF', 0.29),
     ('CL,CLR Fixed, electrolytic, tantalum, non-solid', 'ARW', 0.18),
     ('CL,CLR Fixed, electrolytic, tantalum, non-solid', 'SF', 0.003),
-    ('CL,CLR Fixed, electrolytic, tantalum, non-solid', 'MF', 0.069),
+    ('CL,CLR Fixed, electrolytic, tantalum, non-solid', 'MF', 0.089),
     ('CL,CLR Fixed, electrolytic, tantalum, non-solid', 'ML', 0.26),
     ('CL,CLR Fixed, electrolytic, tantalum, non-solid', 'CL', 4.0);
 
--- MIL-HDBK-217F Appendix A, capacitors lambda_g, section 10.14 (CU,CUR)
+-- MIL-HDBK-217F Appendix A, page A-8, capacitors lambda_g, section 10.14 (CU,CUR)
 INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CU,CUR Fixed, electrolytic, aluminum oxide', 'GB', 0.024),
     ('CU,CUR Fixed, electrolytic, aluminum oxide', 'GF', 0.061),
@@ -561,7 +586,7 @@ INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CU,CUR Fixed, electrolytic, aluminum oxide', 'ML', 1.7),
     ('CU,CUR Fixed, electrolytic, aluminum oxide', 'CL', 21.0);
 
--- MIL-HDBK-217F Appendix A, capacitors lambda_g, section 10.15 (CE)
+-- MIL-HDBK-217F Appendix A, page A-8, capacitors lambda_g, section 10.15 (CE)
 INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CE Fixed, electrolytic (dry), aluminum oxide', 'GB', 0.029),
     ('CE Fixed, electrolytic (dry), aluminum oxide', 'GF', 0.081),
@@ -578,7 +603,7 @@ INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CE Fixed, electrolytic (dry), aluminum oxide', 'ML', 2.8),
     ('CE Fixed, electrolytic (dry), aluminum oxide', 'CL', 28.0);
 
--- MIL-HDBK-217F Appendix A, capacitors lambda_g, section 10.16 (CV)
+-- MIL-HDBK-217F Appendix A, page A-8, capacitors lambda_g, section 10.16 (CV)
 INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CV Variable, ceramic', 'GB', 0.08),
     ('CV Variable, ceramic', 'GF', 0.27),
@@ -595,8 +620,8 @@ INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CV Variable, ceramic', 'ML', 5.9),
     ('CV Variable, ceramic', 'CL', 85.0);
 
--- MIL-HDBK-217F Appendix A, capacitors lambda_g, section 10.17 (PC)
--- corrected: SF 0.016, the transcription has 0.16 (a decimal slip)
+-- MIL-HDBK-217F Appendix A, page A-8, capacitors lambda_g, section 10.17 (PC)
+-- SF 0.016 as on the page (a transcription had 0.16)
 INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('PC Variable, piston type', 'GB', 0.033),
     ('PC Variable, piston type', 'GF', 0.13),
@@ -613,9 +638,8 @@ INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('PC Variable, piston type', 'ML', 3.2),
     ('PC Variable, piston type', 'CL', 37.0);
 
--- MIL-HDBK-217F Appendix A, capacitors lambda_g, section 10.18 (CT)
--- corrected: GB 0.08, the transcription has 0.8 (a decimal slip).
--- ARW 8.1 does not fit the rest of the row (about 6.1 would), left as transcribed
+-- MIL-HDBK-217F Appendix A, page A-8, capacitors lambda_g, section 10.18 (CT)
+-- read from the page: ARW 6.1 (was 8.1), SF 0.04 (was 0.032); GB 0.08 as on the page
 INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CT Variable, air trimmer', 'GB', 0.08),
     ('CT Variable, air trimmer', 'GF', 0.33),
@@ -626,19 +650,19 @@ INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CT Variable, air trimmer', 'AIF', 1.7),
     ('CT Variable, air trimmer', 'AUC', 9.9),
     ('CT Variable, air trimmer', 'AUF', 19.0),
-    ('CT Variable, air trimmer', 'ARW', 8.1),
-    ('CT Variable, air trimmer', 'SF', 0.032),
+    ('CT Variable, air trimmer', 'ARW', 6.1),
+    ('CT Variable, air trimmer', 'SF', 0.04),
     ('CT Variable, air trimmer', 'MF', 2.5),
     ('CT Variable, air trimmer', 'ML', 8.9),
     ('CT Variable, air trimmer', 'CL', 100.0);
 
--- MIL-HDBK-217F Appendix A, capacitors lambda_g, section 10.19 (CG)
--- corrected: SF 0.2, the transcription has 20 (a decimal slip)
--- NA cells have no row
+-- MIL-HDBK-217F Appendix A, page A-8, capacitors lambda_g, section 10.19 (CG)
+-- read from the page: GM 6.7 (was 6.8); SF 0.2 as on the page (a transcription had 20)
+-- not used in MF, ML, CL (printed *): no rows
 INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CG Variable and fixed, gas or vacuum', 'GB', 0.4),
     ('CG Variable and fixed, gas or vacuum', 'GF', 1.3),
-    ('CG Variable and fixed, gas or vacuum', 'GM', 6.8),
+    ('CG Variable and fixed, gas or vacuum', 'GM', 6.7),
     ('CG Variable and fixed, gas or vacuum', 'NS', 3.6),
     ('CG Variable and fixed, gas or vacuum', 'NU', 13.0),
     ('CG Variable and fixed, gas or vacuum', 'AIC', 5.7),
@@ -648,9 +672,8 @@ INSERT INTO capacitors (cap_PTS, cap_ENVIR, cap_RATE) VALUES
     ('CG Variable and fixed, gas or vacuum', 'ARW', 23.0),
     ('CG Variable and fixed, gas or vacuum', 'SF', 0.2);
 
--- MIL-HDBK-217F Appendix A, capacitors piQ
--- one source, labels inferred from the order of the values. L = 3.0 is not confirmed,
--- the reprinted table and the part stress tables 10.7, 10.12, 10.13 give L = 1.5
+-- MIL-HDBK-217F Appendix A, page A-8, capacitors piQ (all styles)
+-- read from the page: S, R, P, M and L (established reliability), MIL-SPEC, Lower
 INSERT INTO Cap_pQ (quality, pQ) VALUES
     ('S', 0.03),
     ('R', 0.1),
@@ -660,10 +683,8 @@ INSERT INTO Cap_pQ (quality, pQ) VALUES
     ('MIL-SPEC (non-ER)', 3.0),
     ('Lower', 10.0);
 
--- MIL-HDBK-217F Appendix A, discrete semiconductors lambda_g, section 6.3 (NPN/PNP (f < 200
--- MHz))
--- corrected table (notes per row below). A second transcription gives the same values
--- for the 6.3 and 6.4 rows, the 6.5 to 6.9 rows are one source
+-- MIL-HDBK-217F Appendix A, page A-5, discrete semiconductors lambda_g, section 6.3 (NPN/PNP (f < 200 MHz))
+-- NS 0.0017 as printed (equal to GM; 0.0016 would recompute, a printing slip of the page)
 INSERT INTO transistors (part_type, envir, key, G_rate) VALUES
     ('Transistor, LF, bipolar, NPN/PNP (f < 200 MHz)', 'GB', 3, 0.00015),
     ('Transistor, LF, bipolar, NPN/PNP (f < 200 MHz)', 'GF', 3, 0.0011),
@@ -680,9 +701,8 @@ INSERT INTO transistors (part_type, envir, key, G_rate) VALUES
     ('Transistor, LF, bipolar, NPN/PNP (f < 200 MHz)', 'ML', 3, 0.0074),
     ('Transistor, LF, bipolar, NPN/PNP (f < 200 MHz)', 'CL', 3, 0.056);
 
--- MIL-HDBK-217F Appendix A, discrete semiconductors lambda_g, section 6.3 (Power NPN/PNP (f <
--- 200 MHz))
--- corrected: CL 2.2 (a second transcription, one transcription has 1.1)
+-- MIL-HDBK-217F Appendix A, page A-5, discrete semiconductors lambda_g, section 6.3 (Power NPN/PNP (f < 200 MHz))
+-- CL 2.2 as on the page (a transcription had 1.1)
 INSERT INTO transistors (part_type, envir, key, G_rate) VALUES
     ('Transistor, LF, bipolar, Power NPN/PNP (f < 200 MHz)', 'GB', 3, 0.0057),
     ('Transistor, LF, bipolar, Power NPN/PNP (f < 200 MHz)', 'GF', 3, 0.042),
@@ -699,7 +719,7 @@ INSERT INTO transistors (part_type, envir, key, G_rate) VALUES
     ('Transistor, LF, bipolar, Power NPN/PNP (f < 200 MHz)', 'ML', 3, 0.29),
     ('Transistor, LF, bipolar, Power NPN/PNP (f < 200 MHz)', 'CL', 3, 2.2);
 
--- MIL-HDBK-217F Appendix A, discrete semiconductors lambda_g, section 6.4 (MOSFET and JFET)
+-- MIL-HDBK-217F Appendix A, page A-5, discrete semiconductors lambda_g, section 6.4 (MOSFET and JFET)
 INSERT INTO transistors (part_type, envir, key, G_rate) VALUES
     ('Transistor, LF, Si FET, MOSFET and JFET', 'GB', 4, 0.014),
     ('Transistor, LF, Si FET, MOSFET and JFET', 'GF', 4, 0.099),
@@ -716,14 +736,15 @@ INSERT INTO transistors (part_type, envir, key, G_rate) VALUES
     ('Transistor, LF, Si FET, MOSFET and JFET', 'ML', 4, 0.68),
     ('Transistor, LF, Si FET, MOSFET and JFET', 'CL', 4, 5.3);
 
--- MIL-HDBK-217F Appendix A, discrete semiconductors lambda_g, section 6.5 (all)
+-- MIL-HDBK-217F Appendix A, page A-5, discrete semiconductors lambda_g, section 6.5 (all)
+-- read from the page: AIC 0.36 (was 0.35)
 INSERT INTO transistors (part_type, envir, key, G_rate) VALUES
     ('Transistor, unijunction, all', 'GB', 5, 0.016),
     ('Transistor, unijunction, all', 'GF', 5, 0.12),
     ('Transistor, unijunction, all', 'GM', 5, 0.2),
     ('Transistor, unijunction, all', 'NS', 5, 0.18),
     ('Transistor, unijunction, all', 'NU', 5, 0.42),
-    ('Transistor, unijunction, all', 'AIC', 5, 0.35),
+    ('Transistor, unijunction, all', 'AIC', 5, 0.36),
     ('Transistor, unijunction, all', 'AIF', 5, 0.8),
     ('Transistor, unijunction, all', 'AUC', 5, 0.74),
     ('Transistor, unijunction, all', 'AUF', 5, 1.6),
@@ -733,7 +754,7 @@ INSERT INTO transistors (part_type, envir, key, G_rate) VALUES
     ('Transistor, unijunction, all', 'ML', 5, 0.88),
     ('Transistor, unijunction, all', 'CL', 5, 6.4);
 
--- MIL-HDBK-217F Appendix A, discrete semiconductors lambda_g, section 6.6 (all)
+-- MIL-HDBK-217F Appendix A, page A-5, discrete semiconductors lambda_g, section 6.6 (all)
 INSERT INTO transistors (part_type, envir, key, G_rate) VALUES
     ('Transistor, low noise, HF, bipolar, all', 'GB', 6, 0.094),
     ('Transistor, low noise, HF, bipolar, all', 'GF', 6, 0.23),
@@ -750,27 +771,27 @@ INSERT INTO transistors (part_type, envir, key, G_rate) VALUES
     ('Transistor, low noise, HF, bipolar, all', 'ML', 6, 3.6),
     ('Transistor, low noise, HF, bipolar, all', 'CL', 6, 28.0);
 
--- MIL-HDBK-217F Appendix A, discrete semiconductors lambda_g, section 6.7 (all)
--- corrected: SF 0.037, the transcription has 0.33.
--- ESTIMATE: ARW 1.2 is 0.074 times piE 16, the handbook value was not found
+-- MIL-HDBK-217F Appendix A, page A-5, discrete semiconductors lambda_g, section 6.7 (all)
+-- read from the page: the whole row, which Notice 1 replaced (was 0.074, 0.15, 0.37,
+-- ... 18, with ARW 1.2 estimated)
 INSERT INTO transistors (part_type, envir, key, G_rate) VALUES
-    ('Transistor, high power, HF, bipolar, all', 'GB', 7, 0.074),
-    ('Transistor, high power, HF, bipolar, all', 'GF', 7, 0.15),
-    ('Transistor, high power, HF, bipolar, all', 'GM', 7, 0.37),
-    ('Transistor, high power, HF, bipolar, all', 'NS', 7, 0.29),
-    ('Transistor, high power, HF, bipolar, all', 'NU', 7, 0.81),
-    ('Transistor, high power, HF, bipolar, all', 'AIC', 7, 0.29),
-    ('Transistor, high power, HF, bipolar, all', 'AIF', 7, 0.37),
-    ('Transistor, high power, HF, bipolar, all', 'AUC', 7, 0.52),
-    ('Transistor, high power, HF, bipolar, all', 'AUF', 7, 0.88),
-    ('Transistor, high power, HF, bipolar, all', 'ARW', 7, 1.2),
-    ('Transistor, high power, HF, bipolar, all', 'SF', 7, 0.037),
-    ('Transistor, high power, HF, bipolar, all', 'MF', 7, 0.66),
-    ('Transistor, high power, HF, bipolar, all', 'ML', 7, 1.8),
-    ('Transistor, high power, HF, bipolar, all', 'CL', 7, 18.0);
+    ('Transistor, high power, HF, bipolar, all', 'GB', 7, 0.045),
+    ('Transistor, high power, HF, bipolar, all', 'GF', 7, 0.091),
+    ('Transistor, high power, HF, bipolar, all', 'GM', 7, 0.23),
+    ('Transistor, high power, HF, bipolar, all', 'NS', 7, 0.18),
+    ('Transistor, high power, HF, bipolar, all', 'NU', 7, 0.5),
+    ('Transistor, high power, HF, bipolar, all', 'AIC', 7, 0.18),
+    ('Transistor, high power, HF, bipolar, all', 'AIF', 7, 0.23),
+    ('Transistor, high power, HF, bipolar, all', 'AUC', 7, 0.32),
+    ('Transistor, high power, HF, bipolar, all', 'AUF', 7, 0.55),
+    ('Transistor, high power, HF, bipolar, all', 'ARW', 7, 0.73),
+    ('Transistor, high power, HF, bipolar, all', 'SF', 7, 0.023),
+    ('Transistor, high power, HF, bipolar, all', 'MF', 7, 0.41),
+    ('Transistor, high power, HF, bipolar, all', 'ML', 7, 1.1),
+    ('Transistor, high power, HF, bipolar, all', 'CL', 7, 11.0);
 
--- MIL-HDBK-217F Appendix A, discrete semiconductors lambda_g, section 6.8 (P < 100 mW)
--- MF fits piE 9 better than the section piE 7.5, left as transcribed
+-- MIL-HDBK-217F Appendix A, page A-5, discrete semiconductors lambda_g, section 6.8 (P < 100 mW)
+-- fits the 6.8 piE of page 6-15 (MF 9.0)
 INSERT INTO transistors (part_type, envir, key, G_rate) VALUES
     ('Transistor, HF, GaAs FET, P < 100 mW', 'GB', 8, 0.17),
     ('Transistor, HF, GaAs FET, P < 100 mW', 'GF', 8, 0.51),
@@ -787,12 +808,12 @@ INSERT INTO transistors (part_type, envir, key, G_rate) VALUES
     ('Transistor, HF, GaAs FET, P < 100 mW', 'ML', 8, 11.0),
     ('Transistor, HF, GaAs FET, P < 100 mW', 'CL', 8, 63.0);
 
--- MIL-HDBK-217F Appendix A, discrete semiconductors lambda_g, section 6.8 (P >= 100 mW)
--- MF fits piE 9 better than the section piE 7.5, left as transcribed
+-- MIL-HDBK-217F Appendix A, page A-5, discrete semiconductors lambda_g, section 6.8 (P >= 100 mW)
+-- read from the page: GM 3.9 (was 3.8); fits the 6.8 piE of page 6-15 (MF 9.0)
 INSERT INTO transistors (part_type, envir, key, G_rate) VALUES
     ('Transistor, HF, GaAs FET, P >= 100 mW', 'GB', 8, 0.42),
     ('Transistor, HF, GaAs FET, P >= 100 mW', 'GF', 8, 1.3),
-    ('Transistor, HF, GaAs FET, P >= 100 mW', 'GM', 8, 3.8),
+    ('Transistor, HF, GaAs FET, P >= 100 mW', 'GM', 8, 3.9),
     ('Transistor, HF, GaAs FET, P >= 100 mW', 'NS', 8, 2.5),
     ('Transistor, HF, GaAs FET, P >= 100 mW', 'NU', 8, 8.5),
     ('Transistor, HF, GaAs FET, P >= 100 mW', 'AIC', 8, 4.5),
@@ -805,8 +826,7 @@ INSERT INTO transistors (part_type, envir, key, G_rate) VALUES
     ('Transistor, HF, GaAs FET, P >= 100 mW', 'ML', 8, 27.0),
     ('Transistor, HF, GaAs FET, P >= 100 mW', 'CL', 8, 160.0);
 
--- MIL-HDBK-217F Appendix A, discrete semiconductors lambda_g, section 6.9 (all)
--- from the older revision of the transcription (newer ones repeat the 6.4 row)
+-- MIL-HDBK-217F Appendix A, page A-5, discrete semiconductors lambda_g, section 6.9 (all)
 INSERT INTO transistors (part_type, envir, key, G_rate) VALUES
     ('Transistor, HF, Si FET, all', 'GB', 9, 0.099),
     ('Transistor, HF, Si FET, all', 'GF', 9, 0.24),
@@ -823,8 +843,7 @@ INSERT INTO transistors (part_type, envir, key, G_rate) VALUES
     ('Transistor, HF, Si FET, all', 'ML', 9, 3.6),
     ('Transistor, HF, Si FET, all', 'CL', 9, 30.0);
 
--- MIL-HDBK-217F Appendix A, discrete semiconductors piQ, group 6.1, 6.3, 6.4, 6.5
--- two transcriptions give these values
+-- MIL-HDBK-217F Appendix A, page A-6, discrete semiconductors piQ, group 6.1, 6.3, 6.4, 6.5
 INSERT INTO tr_345 (q_tr, qf_tr) VALUES
     ('JANTXV', 0.7),
     ('JANTX', 1.0),
@@ -832,23 +851,20 @@ INSERT INTO tr_345 (q_tr, qf_tr) VALUES
     ('Lower', 5.5),
     ('Plastic', 8.0);
 
--- MIL-HDBK-217F Appendix A and 6.6 to 6.9, piQ (the parts count and part stress values are
--- equal)
--- one source for the 6.6-6.9 group (one newer revision repeats the 6.3 list)
+-- MIL-HDBK-217F Appendix A, page A-6, discrete semiconductors piQ, group 6.6 to 6.9 (the
+-- parts count and part stress values are equal; 6.8 also on page 6-15)
 INSERT INTO TR_6789 (q_tr, qf_tr, quality, pq) VALUES
     ('JANTXV', 0.5, 'JANTXV', 0.5),
     ('JANTX', 1.0, 'JANTX', 1.0),
     ('JAN', 2.0, 'JAN', 2.0),
     ('Lower', 5.0, 'Lower', 5.0);
 
--- MIL-HDBK-217F Appendix A, connectors lambda_g, section 15.2 printed circuit board connector
--- row
--- corrected file (a slip in a general connector row, not used here). In this row ML 0.21
--- looks low (about 0.27 would fit its temperature group), left as transcribed
+-- MIL-HDBK-217F Appendix A, page A-9, connectors lambda_g, section 15.2 printed circuit board (edge) connector
+-- read from the page: GM 0.063 (was 0.055), ML 0.27 (was 0.21)
 INSERT INTO connectors (envir, GFR) VALUES
     ('GB', 0.0054),
     ('GF', 0.021),
-    ('GM', 0.055),
+    ('GM', 0.063),
     ('NS', 0.035),
     ('NU', 0.1),
     ('AIC', 0.059),
@@ -858,12 +874,12 @@ INSERT INTO connectors (envir, GFR) VALUES
     ('ARW', 0.19),
     ('SF', 0.0027),
     ('MF', 0.078),
-    ('ML', 0.21),
+    ('ML', 0.27),
     ('CL', 3.4);
 
--- MIL-HDBK-217F Appendix A, interconnection assemblies lambda_g
--- corrected: NS and NU were swapped in the transcription (0.69 / 0.27 to 0.27 / 0.69),
--- every other cell is about 0.053 times piE
+-- MIL-HDBK-217F Appendix A, page A-9, interconnection assemblies with PTH lambda_g
+-- handbook misprint corrected: the page prints NS 0.69 and NU 0.27; every other cell is about
+-- 0.053 times the 16.1 piE, which puts 0.27 in NS and 0.69 in NU
 INSERT INTO interconnection (in_envir, GFR) VALUES
     ('GB', 0.053),
     ('GF', 0.11),
@@ -880,14 +896,14 @@ INSERT INTO interconnection (in_envir, GFR) VALUES
     ('ML', 1.4),
     ('CL', 27.0);
 
--- MIL-HDBK-217F Appendix A, connectors and interconnection assemblies piQ (equal to 16.1 piQ)
--- one source: a single transcription of the handbook table, not confirmed by a second
+-- MIL-HDBK-217F Appendix A, page A-11, connectors and interconnection assemblies piQ (equal
+-- to 16.1 piQ)
 INSERT INTO Con_inter_pq (qual, pQ) VALUES
     ('MIL-SPEC', 1.0),
     ('Lower', 2.0);
 
 -- MIL-HDBK-217F 17.1, connections piE
--- one source: a single transcription of the handbook table, not confirmed by a second
+-- two transcriptions agree; with the 17.1 lambda_b they recompute the page A-10 parts count rows
 INSERT INTO con_envirF (con_envir, con_envirF) VALUES
     ('GB', 1.0),
     ('GF', 2.0),
@@ -905,7 +921,7 @@ INSERT INTO con_envirF (con_envir, con_envirF) VALUES
     ('CL', 420.0);
 
 -- MIL-HDBK-217F 17.1, connections lambda_b
--- one source: a single transcription of the handbook table, not confirmed by a second
+-- two transcriptions agree; with the 17.1 piE they recompute the page A-10 parts count rows
 INSERT INTO con_BFR (con_type, bfr) VALUES
     ('Hand solder, without wrapping', 0.0026),
     ('Hand solder, with wrapping', 0.00014),

@@ -165,7 +165,8 @@ INSERT INTO RR12 (resrange, pR) VALUES
     ('>5K to 10K', 2.0);
 
 -- MIL-HDBK-217F 9.12, piC construction
--- one source: which construction is 2.0 and which 1.0 is not confirmed on the handbook page
+-- Unenclosed 1.0 as page A-14 gives it (the RP default "Unenclosed (piC = 1)", with which the
+-- RP parts count row of page A-7 recomputes); Enclosed is the other class, 2.0
 INSERT INTO CR12 (conclass, pc) VALUES
     ('Enclosed', 2.0),
     ('Unenclosed', 1.0);

@@ -148,14 +148,16 @@ INSERT INTO CPQ_19 (quality, pq) VALUES
     ('Lower', 20.0);
 
 -- MIL-HDBK-217F 10.12, piSR by circuit resistance (ohm per volt)
--- corrected: one transcription had one tenth of these values (0.066 ... 0.33)
+-- read from page A-15 (its CSR default: 0.6 ohm/volt, piSR = .13), with which the CSR parts
+-- count row of page A-8 recomputes cell for cell: the table is 0.066 ... 0.33 (was ten times
+-- that, 0.66 ... 3.3, which gives ten times every cell of the page A-8 row)
 INSERT INTO cirres (cres, pSR) VALUES
-    ('>0.8', 0.66),
-    ('>0.6 to 0.8', 1.0),
-    ('>0.4 to 0.6', 1.3),
-    ('>0.2 to 0.4', 2.0),
-    ('>0.1 to 0.2', 2.7),
-    ('0 to 0.1', 3.3);
+    ('>0.8', 0.066),
+    ('>0.6 to 0.8', 0.1),
+    ('>0.4 to 0.6', 0.13),
+    ('>0.2 to 0.4', 0.2),
+    ('>0.1 to 0.2', 0.27),
+    ('0 to 0.1', 0.33);
 
 -- MIL-HDBK-217F 10.13, piC construction
 -- one source: a single transcription of the handbook table, not confirmed by a second

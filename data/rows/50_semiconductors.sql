@@ -39,7 +39,8 @@ INSERT INTO QD1 (quality, pq) VALUES
 
 -- MIL-HDBK-217F 6.2, lambda_b by diode type. The IMPATT row carries the text that the diode
 -- window compares to choose the temperature constant 5260 (handbook: Si IMPATT, below 35 GHz)
--- one source for the base rates, the temperature constants are confirmed
+-- the six base rates are those page A-12 prints, and the page A-5 parts count rows recompute
+-- with them; the temperature constants are confirmed
 INSERT INTO D_bfr (d_type, fr) VALUES
     ('Si IMPATT (<=35GHz)', 0.22),
     ('Gunn/bulk effect', 0.18),

@@ -31,21 +31,20 @@ INSERT INTO C1_1 (t, c1) VALUES
     ('MOS Linear 301-1,000 transistors', 0.04),
     ('MOS Linear 1,001-10,000 transistors', 0.06);
 
--- MIL-HDBK-217F 5.1, C1, PLA/PAL
--- both transcriptions jump from 1,000 to 2,001 gates in the MOS rows (1,001-2,000 is not
--- listed)
+-- MIL-HDBK-217F 5.1, C1, PLA/PAL, page 5-3 (Notice 1)
+-- read from the page: the second MOS range is "501 to 2,000" gates (was "501-1,000", which
+-- left 1,001-2,000 gates out); the seven values as on the page
 INSERT INTO C1_2 (t, c1) VALUES
     ('Bipolar up to 200 gates', 0.01),
     ('Bipolar 201-1,000 gates', 0.021),
     ('Bipolar 1,001-5,000 gates', 0.042),
     ('MOS up to 500 gates', 0.00085),
-    ('MOS 501-1,000 gates', 0.0017),
+    ('MOS 501-2,000 gates', 0.0017),
     ('MOS 2,001-5,000 gates', 0.0034),
     ('MOS 5,001-20,000 gates', 0.0068);
 
--- MIL-HDBK-217F 5.1, C1, microprocessors
--- corrected: a 64-bit row of one transcription was dropped, the handbook table stops at 32
--- bits
+-- MIL-HDBK-217F 5.1, C1, microprocessors, page 5-3 (Notice 1)
+-- the table stops at 32 bits, as on the page (a 64-bit row of one transcription is not there)
 INSERT INTO C1_4 (t, c1) VALUES
     ('Bipolar up to 8 bits', 0.06),
     ('Bipolar up to 16 bits', 0.12),
@@ -95,8 +94,8 @@ INSERT INTO C1_5 (t, c1) VALUES
     ('Digital 1-1,000 active elements', 25.0),
     ('Digital 1,001-10,000 active elements', 51.0);
 
--- MIL-HDBK-217F 5.4, piA
--- one source: a single transcription of the handbook table, not confirmed by a second
+-- MIL-HDBK-217F 5.4, piA, page 5-8 (reprinted in Notice 1)
+-- as on the page
 INSERT INTO Ga_pa (appl, pa) VALUES
     ('MMIC low noise and low power (<= 100 mW)', 1.0),
     ('MMIC driver and high power (> 100 mW)', 3.0),
@@ -110,7 +109,7 @@ INSERT INTO ECC_EEPROM (ecc, pECC) VALUES
     ('Two-needs-one redundant cell approach', 0.68);
 
 -- MIL-HDBK-217F 5.2, A1 of textured-polysilicon EEPROMs by total programming cycles
--- the 200K-400K row stands for two handbook rows with the same values
+-- as on page 5-4 (Notice 1), which prints 200K < C <= 400K as one row
 INSERT INTO A1_EEPROM_P (text, hcyc) VALUES
     ('up to 100', 0.0097),
     ('100 < C <= 200', 0.014),
@@ -133,20 +132,20 @@ INSERT INTO A2_EEPROM_P (TEXTP, a2) VALUES
     ('300K < C <= 400K', 1.1),
     ('400K < C <= 500K', 2.3);
 
--- MIL-HDBK-217F 5.3, lambda_BD die base failure rate by part type
--- one source: a single transcription of the handbook table, not confirmed by a second
+-- MIL-HDBK-217F 5.3, lambda_BD die base failure rate by part type, page 5-7 (Notice 1)
+-- as on the page
 INSERT INTO M6_BD (ptype, hbd) VALUES
     ('Logic and custom', 0.16),
     ('Gate array', 0.24);
 
--- MIL-HDBK-217F 5.3, piMFG manufacturing process correction factor
--- one source: a single transcription of the handbook table, not confirmed by a second
+-- MIL-HDBK-217F 5.3, piMFG manufacturing process correction factor, page 5-7 (Notice 1)
+-- as on the page
 INSERT INTO M6_MFG (mpro, mfg) VALUES
     ('QML or QPL', 0.55),
     ('Non-QML or non-QPL', 2.0);
 
--- MIL-HDBK-217F 5.3, piPT package type correction factor (package, hermeticity)
--- one source: a single transcription of the handbook table, not confirmed by a second
+-- MIL-HDBK-217F 5.3, piPT package type correction factor (package, hermeticity), page 5-7
+-- (Notice 1): as on the page
 INSERT INTO M6_PT (packt, pt) VALUES
     ('DIP, hermetic', 1.0),
     ('DIP, nonhermetic', 1.3),
@@ -155,9 +154,8 @@ INSERT INTO M6_PT (packt, pt) VALUES
     ('Chip carrier (surface mount), hermetic', 4.7),
     ('Chip carrier (surface mount), nonhermetic', 6.1);
 
--- MIL-HDBK-217F 5.3, lambda_EOS by ESD susceptibility (volts)
--- one source: the section 5.3 formula evaluated at the lower bound of each range,
--- not read from the handbook page
+-- MIL-HDBK-217F 5.3, lambda_EOS by ESD susceptibility (volts), page 5-7 (Notice 1)
+-- the five values the page prints (the 5.3 formula at the lower bound of each range)
 INSERT INTO M6_EOS (Vth, eos) VALUES
     ('0-1000', 0.065),
     ('>1000-2000', 0.053),

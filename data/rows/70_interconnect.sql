@@ -29,7 +29,7 @@ INSERT INTO Q_coil (quality, pq) VALUES
     ('Lower', 20.0);
 
 -- MIL-HDBK-217F 11.2, piC construction
--- one source: a single transcription of the handbook table, not confirmed by a second
+-- as page A-16 gives them (RF coil defaults: fixed or molded piC = 1, variable piC = 2)
 INSERT INTO con_coil (con, CF) VALUES
     ('Fixed', 1.0),
     ('Variable', 2.0);
@@ -59,7 +59,7 @@ INSERT INTO QRel (quality, pq) VALUES
     ('Lower', 4.0);
 
 -- MIL-HDBK-217F 13.2, lambda_b by relay type
--- one source: a single transcription of the handbook table, not confirmed by a second
+-- two transcriptions agree; with the 13.2 piE they recompute the page A-9 relay rows
 INSERT INTO t_rel (type, fb) VALUES
     ('Solid state', 0.4),
     ('Solid state time delay', 0.5),

@@ -1,6 +1,6 @@
 #include "models/resistors/fixedresistors.h"
 
-#include "core/numbers.h"
+#include "core/platform/numbers.h"
 #include "models/resistors/resistorformulas.h"
 
 #include <QGroupBox>
@@ -20,7 +20,7 @@ FixedFilmStyle fixedFilmStyle(const QString &chosen)
 frmR2::frmR2()
     : FixedResistorForm(QStringLiteral("frmR2"), QStringLiteral("Fixed Film"), Precision::Single,
                         // "Back" leaves this window open.
-                        {.controls = {"txtnr2", "cmdcalcr2", "cmdbr2", "lblresr2", false},
+                        {.controls = {"txtnr2", "cmdcalcr2", "cmdbr2", "lblresr2", BackOrder::MenuOnly},
                          .qualityTable = "QR2",
                          .rangeTable = "RR1_2",
                          .temperatureLimit = 170})
@@ -48,8 +48,7 @@ float frmR2::baseRate(double t, double s) const
 
 double frmR2::partRate(double n)
 {
-    lastRate = fixedFilmPartRate(environmentFactor, qualityFactor, n, baseFailureRate, resistanceFactor);
-    return double(lastRate);
+    return double(fixedFilmPartRate(environmentFactor, qualityFactor, n, baseFailureRate, resistanceFactor));
 }
 
 // ---------------------------------------------------------------------------
@@ -141,6 +140,5 @@ void frmr8::declare(QWidget *body)
 
 std::optional<double> frmr8::computeRate()
 {
-    lastRate = thermistorPartRate(environmentFactor, qualityFactor, partCount(), baseFailureRate);
-    return double(lastRate);
+    return double(thermistorPartRate(environmentFactor, qualityFactor, partCount(), baseFailureRate));
 }

@@ -10,7 +10,6 @@ public:
     frmR2();
 
     QString chosenStyle;
-    float lastRate = 0;
 
 protected:
     PickList *addStyleList(QWidget *fb) override;
@@ -67,7 +66,6 @@ public:
 
     QString chosenStyle;       // the type
     float baseFailureRate = 0; // λb of the type
-    float lastRate = 0;
 
 protected:
     void declare(QWidget *body) override;

@@ -16,7 +16,6 @@ float frmR1::baseRate(double t, double s) const { return fixedCompositionBaseRat
 
 double frmR1::partRate(double n)
 {
-    lastRate = fixedCompositionPartRate(environmentFactor, qualityFactor, n, baseFailureRate,
-                                        resistanceFactor);
-    return double(lastRate);
+    return double(fixedCompositionPartRate(environmentFactor, qualityFactor, n, baseFailureRate,
+                                        resistanceFactor));
 }

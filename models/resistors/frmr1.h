@@ -7,7 +7,6 @@ class frmR1 : public FixedResistorForm {
 public:
     frmR1();
 
-    float lastRate = 0;
 
 protected:
     float baseRate(double t, double s) const override;

@@ -1,6 +1,6 @@
 #include "models/resistors/resistorform.h"
 
-#include "core/numbers.h"
+#include "core/platform/numbers.h"
 #include "core/runvalues.h"
 #include "models/resistors/resistorformulas.h"
 
@@ -16,9 +16,9 @@ ResistorForm::ResistorForm(const QString &className, const QString &caption, Pre
     setNotArmedMessage(QStringLiteral("Press back button or choose next resistor"));
 }
 
-PickList *ResistorForm::addQualityFrame(QWidget *body, const QString &table, bool arms)
+PickList *ResistorForm::addQualityFrame(QWidget *body, const QString &table, bool arms, FramePlace place)
 {
-    QGroupBox *frame = addFrame(body, "pQ", QStringLiteral("pQ"));
+    QGroupBox *frame = addFrame(body, "pQ", QStringLiteral("pQ"), place);
     return addFactorList(frame, "cmbq", QStringLiteral("Quality"),
                          {table, QStringLiteral("quality"), QStringLiteral("pq")}, qualityFactor,
                          "lblq", QStringLiteral("Quality Factor"), arms);
@@ -33,34 +33,19 @@ PickList *ResistorForm::addRangeFrame(QWidget *body, const QString &table, float
                          QStringLiteral("Resistance Factor"), arms);
 }
 
-QLineEdit *ResistorForm::addTemperatureBox(QWidget *frame, double limit, const QString &caption)
-{
-    txtt_ = addBox(frame, "txtt", caption,
-                   boxtests::range(0, limit,
-                                   QStringLiteral("Input value between 0 and %1").arg(limit), true));
-    return txtt_;
-}
-
 void ResistorForm::addBaseRateRows(QWidget *fb, double limit, bool stressArmsOnLeave,
                                    const QString &stressCaption)
 {
     addTemperatureBox(fb, limit);
-    txts_ = addBox(fb, "txts", stressCaption, boxtests::stressRatio(), stressArmsOnLeave);
-    lblfr_ = addUnitRow(fb, QStringLiteral("Base Failure Rate"), "lblfr");
-}
-
-QLineEdit *ResistorForm::addCountBox(QWidget *container, const char *name, const QString &caption,
-                                     bool armsOnLeave)
-{
-    count_ = addBox(container, name, caption, boxtests::count(), armsOnLeave);
-    return count_;
+    addStressBox(fb, stressCaption, stressArmsOnLeave);
+    addBaseRateLabel(fb);
 }
 
 void ResistorForm::addClosingRows(QWidget *body, const ResistorControls &controls, bool countArmsOnLeave)
 {
     addEnvironmentLabel(body, "lblenv");
     addCountBox(body, controls.count, QStringLiteral("Number of R"), countArmsOnLeave);
-    addButtons(body, controls.calculate, controls.back, controls.result, controls.backCloses);
+    addButtons(body, controls.calculate, controls.back, controls.result, controls.backOrder);
 }
 
 void ResistorForm::requireQuality(PickList *cmbq)
@@ -71,32 +56,6 @@ void ResistorForm::requireQuality(PickList *cmbq)
 void ResistorForm::requireStyle(PickList *cmbstyle)
 {
     requirePick(cmbstyle, QStringLiteral(" Choise style"));
-}
-
-void ResistorForm::requireBoxes(const QString &countMessage)
-{
-    requireText(count_, countMessage);
-    if (txtt_) requireText(txtt_, QStringLiteral("Input value for T"));
-    if (txts_) requireText(txts_, QStringLiteral("Input value for S"));
-}
-
-double ResistorForm::temperature() const { return readDecimal(txtt_->text()); }
-double ResistorForm::stress() const { return readDecimal(txts_->text()); }
-double ResistorForm::partCount() const { return readCount(count_->text()); }
-
-float ResistorForm::showBaseRate(float value)
-{
-    lblfr_->setText(shortText(value));
-    return value;
-}
-
-bool ResistorForm::temperatureRefused()
-{
-    const QString refusal = temperatureRefusal(temperature());
-    if (refusal.isEmpty()) return false;
-    showMessage(this, refusal, MsgTitle::Program);
-    txtt_->setFocus();
-    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -153,8 +112,10 @@ void VariableResistorForm::declare(QWidget *body)
                    m.arms & LeavingTaps);
     lbltaps_ = addValueRow(pTAPS, QLatin1String(m.tapsFactorCaption), "lbltaps");
 
-    // The lists are filled in this order: quality, range, class, voltage.
-    PickList *cmbq = addQualityFrame(body, QLatin1String(m.qualityTable), m.arms & QualityPick);
+    // The lists are filled in this order: quality, range, class, voltage;
+    // their frames make a second column.
+    PickList *cmbq = addQualityFrame(body, QLatin1String(m.qualityTable), m.arms & QualityPick,
+                                     FramePlace::NewColumn);
     PickList *cmbpr = addRangeFrame(body, QLatin1String(m.rangeTable), resistanceFactor,
                                     m.arms & RangePick, QLatin1String(m.rangeCaption));
     PickList *cmbconcl = nullptr;
@@ -192,6 +153,5 @@ std::optional<double> VariableResistorForm::computeRate()
     lbltaps_->setText(shortText(potentiometerTapsFactor));
     if (temperatureRefused()) return std::nullopt;
     baseFailureRate = showBaseRate(baseRate(temperature(), stress()));
-    lastRate = partRate(partCount());
-    return double(lastRate);
+    return double(partRate(partCount()));
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What every resistor model window shares: the environment factor of the
 // resistor models (PSM_RESISTORS by the menu's resistor type), the quality and
-// resistance-range lists, and the boxes for the number of parts, the power
-// stress and the temperature with their checks on leaving.
+// resistance-range lists, and the rows of the base failure rate built from
+// the contract's shared boxes (number of parts, temperature, power stress).
 //
 // Two families build on it:
 //  - FixedResistorForm: the fixed resistors whose base failure rate follows
@@ -12,7 +12,7 @@
 //    taps and voltage factors and, for two of them, a construction class.
 // The network (9.4) and the thermistor (9.8) windows state their own frames
 // with the helpers of ResistorForm.
-#include "core/partstressform.h"
+#include "core/partstress/partstressform.h"
 
 // Object names of a window's controls below its frames.
 struct ResistorControls {
@@ -20,7 +20,7 @@ struct ResistorControls {
     const char *calculate; // "Calculate"
     const char *back;      // "Back"
     const char *result;    // the part failure rate
-    bool backCloses = true; // "Back" closes the window after showing the menu
+    BackOrder backOrder = BackOrder::MenuThenClose;
 };
 
 class ResistorForm : public PartStressForm {
@@ -33,21 +33,16 @@ public:
 
 protected:
     // The frame "pQ": quality list `cmbq` (table: quality -> pq) and `lblq`.
-    PickList *addQualityFrame(QWidget *body, const QString &table, bool arms);
+    PickList *addQualityFrame(QWidget *body, const QString &table, bool arms,
+                              FramePlace place = FramePlace::Below);
     // The frame "pR": resistance-range list `cmbpr` (table: resrange -> pR) and `lblpr`.
     PickList *addRangeFrame(QWidget *body, const QString &table, float &factor, bool arms,
                             const QString &caption = QStringLiteral("Resistance Range (ohms)"));
-    // Temperature box `txtt` from 0 to `limit`.
-    QLineEdit *addTemperatureBox(QWidget *frame, double limit,
-                                 const QString &caption = QStringLiteral("Ambient Temperature"));
     // The rows of frame "fb" below its style list: `txtt` from 0 to `limit`,
     // the power stress box `txts` from 0 to 0.9 and the base failure rate
     // `lblfr` in failures per 10^6 hours.
     void addBaseRateRows(QWidget *fb, double limit, bool stressArmsOnLeave,
                          const QString &stressCaption);
-    // The number-of-parts box.
-    QLineEdit *addCountBox(QWidget *container, const char *name, const QString &caption,
-                           bool armsOnLeave = false);
     // Below the frames: `lblenv`, the number of parts beside "Number of R",
     // the result and the two buttons.
     void addClosingRows(QWidget *body, const ResistorControls &controls, bool countArmsOnLeave);
@@ -58,28 +53,7 @@ protected:
     // Checks of "Calculate".
     void requireQuality(PickList *cmbq);
     void requireStyle(PickList *cmbstyle);
-    // The number of parts, then T and S where the window has them.
-    void requireBoxes(const QString &countMessage);
 
-    // Values typed, read again by "Calculate".
-    double temperature() const;
-    double stress() const;
-    double partCount() const;
-    // Shows a computed base failure rate in `lblfr` and returns it.
-    float showBaseRate(float value);
-
-    // A temperature that the box accepts but the chosen style is not rated
-    // for: the refusal's text, or empty.
-    virtual QString temperatureRefusal(double /*t*/) const { return QString(); }
-    // Shows the refusal of the typed temperature, if any, and puts the focus
-    // in `txtt`; true when refused.
-    bool temperatureRefused();
-
-private:
-    QLineEdit *txtt_ = nullptr;
-    QLineEdit *txts_ = nullptr;
-    QLineEdit *count_ = nullptr;
-    QLabel *lblfr_ = nullptr;
 };
 
 // ---------------------------------------------------------------------------
@@ -168,7 +142,6 @@ public:
     float constructionClassFactor = 0; // πC (precision and power wirewound windows)
     float potentiometerTapsFactor = 0; // πTAPS
     float baseFailureRate = 0;         // λb
-    float lastRate = 0;                // λp of the last recorded part
 
 protected:
     void declare(QWidget *body) override;

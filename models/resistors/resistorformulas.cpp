@@ -1,5 +1,7 @@
 #include "models/resistors/resistorformulas.h"
 
+#include "core/partstress/product.h"
+
 #include <cmath>
 
 // Every base rate below has the handbook shape
@@ -79,7 +81,7 @@ float fixedCompositionBaseRate(double t, double s)
 
 float fixedCompositionPartRate(float pe, float pq, double n, float lambdaB, float pr)
 {
-    return static_cast<float>(static_cast<double>(pe) * pq * n * lambdaB * pr);
+    return productRoundedOnce({pe, pq, n, lambdaB, pr});
 }
 
 // ---------------------------------------------------------------------------
@@ -102,7 +104,7 @@ float fixedFilmBaseRate(FixedFilmStyle style, double t, double s)
 
 float fixedFilmPartRate(float pe, float pq, double n, float lambdaB, float pr)
 {
-    return static_cast<float>(static_cast<double>(pe) * pq * n * lambdaB * pr);
+    return productRoundedOnce({pe, pq, n, lambdaB, pr});
 }
 
 // ---------------------------------------------------------------------------
@@ -119,7 +121,7 @@ float fixedFilmPowerBaseRate(double t, double s)
 
 double fixedFilmPowerPartRate(float pe, float pq, double n, float lambdaB, float pr)
 {
-    return static_cast<double>(pe) * pq * n * lambdaB * pr;
+    return productInOrder({pe, pq, n, lambdaB, pr});
 }
 
 // ---------------------------------------------------------------------------
@@ -141,7 +143,7 @@ float networkFixedFilmTemperatureFactor(double caseTemperature)
 
 double networkFixedFilmPartRate(float pq, float pe, double n, float pt)
 {
-    return static_cast<double>(pq) * kNetworkFixedFilmBaseRate * pe * n * pt;
+    return productInOrder({pq, kNetworkFixedFilmBaseRate, pe, n, pt});
 }
 
 // ---------------------------------------------------------------------------
@@ -157,7 +159,7 @@ float fixedWirewoundBaseRate(double t, double s)
 
 double fixedWirewoundPartRate(float pe, float pq, double n, float lambdaB, float pr)
 {
-    return static_cast<double>(pe) * pq * n * lambdaB * pr;
+    return productInOrder({pe, pq, n, lambdaB, pr});
 }
 
 // ---------------------------------------------------------------------------
@@ -165,7 +167,7 @@ double fixedWirewoundPartRate(float pe, float pq, double n, float lambdaB, float
 
 float thermistorPartRate(float pe, float pq, double n, float lambdaB)
 {
-    return static_cast<float>(static_cast<double>(pe) * pq * n * lambdaB);
+    return productRoundedOnce({pe, pq, n, lambdaB});
 }
 
 // ---------------------------------------------------------------------------
@@ -199,7 +201,7 @@ float variableWirewoundBaseRate(double t, double s)
 float variableWirewoundPartRate(float pe, float pq, double n, float lambdaB, float pr,
                                 float ptaps, float pv)
 {
-    return static_cast<float>(static_cast<double>(pe) * pq * n * lambdaB * pr * ptaps * pv);
+    return productRoundedOnce({pe, pq, n, lambdaB, pr, ptaps, pv});
 }
 
 // Section 9.10 (RR):
@@ -215,8 +217,7 @@ float variableWirewoundPrecisionBaseRate(double t, double s)
 float variableWirewoundPrecisionPartRate(float pe, float pq, double n, float lambdaB,
                                          float ptaps, float pc, float pr, float pv)
 {
-    return static_cast<float>(static_cast<double>(pe) * pq * n * lambdaB * ptaps * pc * pr
-                              * pv);
+    return productRoundedOnce({pe, pq, n, lambdaB, ptaps, pc, pr, pv});
 }
 
 // Section 9.11 (RA, RK):
@@ -232,7 +233,7 @@ float variableWirewoundSemiprecisionBaseRate(double t, double s)
 float variableWirewoundSemiprecisionPartRate(float pe, float pq, double n, float lambdaB,
                                              float ptaps, float pr, float pv)
 {
-    return static_cast<float>(static_cast<double>(pe) * pq * n * lambdaB * ptaps * pr * pv);
+    return productRoundedOnce({pe, pq, n, lambdaB, ptaps, pr, pv});
 }
 
 // Section 9.12 (RP):
@@ -248,8 +249,7 @@ float variableWirewoundPowerBaseRate(double t, double s)
 float variableWirewoundPowerPartRate(float pe, float pq, double n, float lambdaB,
                                      float ptaps, float pc, float pr, float pv)
 {
-    return static_cast<float>(static_cast<double>(pe) * pq * n * lambdaB * ptaps * pc * pr
-                              * pv);
+    return productRoundedOnce({pe, pq, n, lambdaB, ptaps, pc, pr, pv});
 }
 
 // ---------------------------------------------------------------------------
@@ -269,7 +269,7 @@ float variableCompositionBaseRate(double t, double s)
 float variableCompositionPartRate(float pe, float pq, double n, float lambdaB,
                                   float ptaps, float pr, float pv)
 {
-    return static_cast<float>(static_cast<double>(pe) * pq * n * lambdaB * ptaps * pr * pv);
+    return productRoundedOnce({pe, pq, n, lambdaB, ptaps, pr, pv});
 }
 
 // Section 9.13 (RJ, RJR):
@@ -285,7 +285,7 @@ float variableNonwirewoundBaseRate(double t, double s)
 float variableNonwirewoundPartRate(float pe, float pq, double n, float lambdaB,
                                    float ptaps, float pr, float pv)
 {
-    return static_cast<float>(static_cast<double>(pe) * pq * n * lambdaB * ptaps * pr * pv);
+    return productRoundedOnce({pe, pq, n, lambdaB, ptaps, pr, pv});
 }
 
 // Section 9.15:
@@ -308,5 +308,5 @@ float variableFilmBaseRate(VariableFilmStyle style, double t, double s)
 float variableFilmPartRate(float pe, float pq, double n, float lambdaB,
                            float ptaps, float pr, float pv)
 {
-    return static_cast<float>(static_cast<double>(pe) * pq * n * lambdaB * ptaps * pr * pv);
+    return productRoundedOnce({pe, pq, n, lambdaB, ptaps, pr, pv});
 }

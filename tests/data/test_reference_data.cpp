@@ -7,9 +7,9 @@
 // unique, quality lists run from the best level to the worst, a reload
 // refreshes the reference tables and leaves work_table alone, and a few
 // handbook cross-checks catch a mistyped cell.
-#include "core/dataloader.h"
-#include "core/datasource.h"
-#include "core/frmpsmbase.h"
+#include "core/platform/dataloader.h"
+#include "core/platform/datasource.h"
+#include "core/partstress/menu.h"
 #include "tests/support/testdatasource.h"
 
 #include <QSet>
@@ -279,14 +279,13 @@ std::map<QString, double> byEnvironment(const QString &sql, const QVariantList &
 
 // Checks rate / piE within each temperature group; returns the failures.
 QStringList groupSpreadFailures(const QString &row, const std::map<QString, double> &rates,
-                                const std::map<QString, double> &piE, const QStringList &skipCells)
+                                const std::map<QString, double> &piE)
 {
     QStringList failures;
     for (const QStringList &group : temperatureGroups) {
         QList<double> ratios;
         QStringList cells;
         for (const QString &env : group) {
-            if (skipCells.contains(env)) continue;
             const auto r = rates.find(env);
             const auto e = piE.find(env);
             if (r == rates.end() || e == piE.end()) continue;
@@ -336,6 +335,7 @@ private slots:
     void partCountRatesFollowTheSectionEnvironmentFactor_data();
     void partCountRatesFollowTheSectionEnvironmentFactor();
     void interconnectionRateIsOneConstantTimesPiE();
+    void connectorRateFollowsThePrintedBoardPiE();
     void transistorKeysSelectAQualityTableAndAModel();
     void sharedQualityTablesAgree();
 
@@ -655,9 +655,6 @@ void TestReferenceData::partCountRatesFollowTheSectionEnvironmentFactor_data()
     QTest::addColumn<QVariantMap>("sectionModel");
     // Styles of the parts count that have no part stress model here.
     QTest::addColumn<QStringList>("withoutModel");
-    // Cells that the handbook notes give as not fitting their row, kept as
-    // transcribed: "style env".
-    QTest::addColumn<QStringList>("skipCells");
 
     QTest::newRow("resistors")
         << QStringLiteral("resistors") << QStringLiteral("res_pts") << QStringLiteral("res_envir")
@@ -676,10 +673,9 @@ void TestReferenceData::partCountRatesFollowTheSectionEnvironmentFactor_data()
                        {QStringLiteral("RP"), QStringLiteral("Variable Wirewound Power")},
                        {QStringLiteral("RJ,RJR"), QStringLiteral("Variable Nonwirewound")},
                        {QStringLiteral("RV"), QStringLiteral("Variable Composition")},
-                       {QStringLiteral("RQ,RVC"), QStringLiteral("Variable Nonwirewound Film and Precision")}}
-        << QStringList{QStringLiteral("RWR"), QStringLiteral("RW"), QStringLiteral("RE,RER")}
-        << QStringList{QStringLiteral("RP GF"), QStringLiteral("RP NS"), QStringLiteral("RJ,RJR NS"),
-                       QStringLiteral("RJ,RJR AIC"), QStringLiteral("RJ,RJR AIF")};
+                       {QStringLiteral("RQ"), QStringLiteral("Variable Nonwirewound Film and Precision")},
+                       {QStringLiteral("RVC"), QStringLiteral("Variable Nonwirewound Film and Precision")}}
+        << QStringList{QStringLiteral("RWR"), QStringLiteral("RW"), QStringLiteral("RE,RER")};
 
     QTest::newRow("capacitors")
         << QStringLiteral("capacitors") << QStringLiteral("cap_PTS") << QStringLiteral("cap_ENVIR")
@@ -706,11 +702,7 @@ void TestReferenceData::partCountRatesFollowTheSectionEnvironmentFactor_data()
                        {QStringLiteral("PC"), QStringLiteral("Variable Piston Type")},
                        {QStringLiteral("CT"), QStringLiteral("Variable Air Trimmer")},
                        {QStringLiteral("CG"), QStringLiteral("Variable and Fixed Gas or Vacuum")}}
-        << QStringList{}
-        // CT GB: 0.08 (corrected from a tenfold slip) is still 1.25 times the
-        // SF cell's ratio; no source settles it.
-        << QStringList{QStringLiteral("CPV,CQ,CQR AIC"), QStringLiteral("CL,CLR MF"),
-                       QStringLiteral("CT ARW"), QStringLiteral("CT GB")};
+        << QStringList{};
 }
 
 void TestReferenceData::partCountRatesFollowTheSectionEnvironmentFactor()
@@ -724,7 +716,6 @@ void TestReferenceData::partCountRatesFollowTheSectionEnvironmentFactor()
     QFETCH(QString, piEColumn);
     QFETCH(QVariantMap, sectionModel);
     QFETCH(QStringList, withoutModel);
-    QFETCH(QStringList, skipCells);
 
     QStringList failures;
     int checked = 0;
@@ -740,10 +731,7 @@ void TestReferenceData::partCountRatesFollowTheSectionEnvironmentFactor()
             QStringLiteral("select envir, %1 from %2 where %3 = ?").arg(piEColumn, piETable, piETypeColumn),
             {sectionModel.value(style)});
         QVERIFY2(!piE.empty(), qPrintable(sectionModel.value(style).toString()));
-        QStringList skip;
-        for (const QString &cell : skipCells)
-            if (cell.section(u' ', 0, 0) == style) skip << cell.section(u' ', 1, 1);
-        failures << groupSpreadFailures(partType, rates, piE, skip);
+        failures << groupSpreadFailures(partType, rates, piE);
         ++checked;
     }
     QVERIFY(checked > 0);
@@ -753,7 +741,8 @@ void TestReferenceData::partCountRatesFollowTheSectionEnvironmentFactor()
 void TestReferenceData::interconnectionRateIsOneConstantTimesPiE()
 {
     // Appendix A interconnection assemblies: every cell is about 0.053 times the
-    // 16.1 piE, whatever the environment (this caught two swapped cells).
+    // 16.1 piE, whatever the environment (page A-9 prints NS and NU swapped;
+    // the rows hold them in their places).
     const auto rates = byEnvironment(QStringLiteral("select in_envir, GFR from interconnection"), {});
     const auto piE = byEnvironment(QStringLiteral("select envir, pe from Envir_Inter"), {});
     QCOMPARE(int(rates.size()), 14);
@@ -764,6 +753,18 @@ void TestReferenceData::interconnectionRateIsOneConstantTimesPiE()
         hi = std::max(hi, rate / piE.at(env));
     }
     QVERIFY2(hi / lo <= groupSpreadLimit, qPrintable(QStringLiteral("ratios %1 to %2").arg(lo).arg(hi)));
+}
+
+void TestReferenceData::connectorRateFollowsThePrintedBoardPiE()
+{
+    // Appendix A printed-board connector: the 15.2 model at the ambient
+    // temperature of each environment group, so rate / piE (MIL-SPEC row of
+    // 15.2) is one constant within each group.
+    const auto rates = byEnvironment(QStringLiteral("select envir, GFR from connectors"), {});
+    const auto piE = byEnvironment(QStringLiteral("select envir, PE from PSM_inter_MIL"), {});
+    QCOMPARE(int(rates.size()), 14);
+    const QStringList failures = groupSpreadFailures(QStringLiteral("connectors"), rates, piE);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
 }
 
 void TestReferenceData::transistorKeysSelectAQualityTableAndAModel()
@@ -786,10 +787,7 @@ void TestReferenceData::transistorKeysSelectAQualityTableAndAModel()
         QCOMPARE(int(rates.size()), 14);
         const auto piE = byEnvironment(QStringLiteral("select envir, pe from tr_PSM_PE where type_tr = ?"),
                                        {models.at(key - 3)});
-        // 6.8: both parts-count rows fit MF = 9 better than the section's
-        // piE MF = 7.5, which two transcriptions give; left as they are.
-        const QStringList skip = key == 8 ? QStringList{QStringLiteral("MF")} : QStringList{};
-        failures << groupSpreadFailures(partType, rates, piE, skip);
+        failures << groupSpreadFailures(partType, rates, piE);
     }
     QCOMPARE(seen, (QSet<int>{3, 4, 5, 6, 7, 8, 9}));
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));

@@ -1,8 +1,8 @@
 #include "tests/support/testdatasource.h"
 
-#include "core/dataloader.h"
-#include "core/datasource.h"
-#include "core/form.h"
+#include "core/platform/dataloader.h"
+#include "core/platform/datasource.h"
+#include "core/platform/form.h"
 #include "core/runvalues.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 // The fixed composition resistor window through its real widgets, on the
 // shipped reference data: the model-window contract end to end.
-#include "core/numbers.h"
+#include "core/platform/numbers.h"
 #include "core/runvalues.h"
 #include "models/resistors/frmr1.h"
 #include "models/resistors/resistorformulas.h"

@@ -1,15 +1,18 @@
-// The resistor windows besides the fixed composition one, through their real
-// widgets on the shipped reference data. Most behaviours are one table over
-// the twelve windows; what only one window does has a test of its own.
-#include "core/frmpsmbase.h"
-#include "core/numbers.h"
+// The thirteen resistor windows through their real widgets on the shipped
+// reference data. Most behaviours are one table over the windows (the
+// shared window-case checks); what only one window does has a test of its
+// own.
+#include "core/partstress/menu.h"
+#include "core/platform/numbers.h"
 #include "core/runvalues.h"
 #include "models/resistors/fixedresistors.h"
+#include "models/resistors/frmr1.h"
 #include "models/resistors/resistorformulas.h"
 #include "models/resistors/variablenonwirewound.h"
 #include "models/resistors/variablewirewound.h"
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
+#include "tests/support/windowcases.h"
 
 #include <QLabel>
 #include <cmath>
@@ -17,51 +20,9 @@
 
 namespace {
 
-// A user's action: a pick in a list, or a text typed into a box (then left
-// with Tab when `leave`).
-struct Act {
-    const char *control;
-    QString text;
-    bool leave = false;
-};
+using namespace windowcases;
 
-// A refusal of "Calculate" and the action that answers it.
-struct Refusal {
-    QString message;
-    bool captionTitle;
-    const char *focus;
-    Act answer;
-};
-
-// An event after a recorded part, and whether it arms the window again.
-struct ArmingEvent {
-    Act event;
-    bool arms;
-};
-
-struct WindowCase {
-    const char *key; // the menu's item and the resistor type
-    ResistorForm &(*window)();
-    QString caption;
-    const char *calculate;
-    const char *back;
-    const char *result;
-    const char *count;
-    QString notArmed;
-    double limit;             // of `txtt`, 0 where the window has none
-    QList<Act> arm;           // starts a part in a fresh window
-    QList<Refusal> refusals;  // then "Calculate" asks for these, in order
-    QString sub;              // wt_sub of the part ("<null>": none)
-    bool doublePrecision;
-    std::function<double()> rate; // λp of the part in environment GF
-    QList<ArmingEvent> arming;
-};
-
-template <class T>
-ResistorForm &windowOf()
-{
-    return form<T>();
-}
+const WindowFamily resistors{"cmbres", &resistorType, "PSM_RESISTORS", "type", "PE"};
 
 // The answers every part gives: 2 parts, T = 40, S = 0.5, 3 taps.
 Refusal quality(const char *item) { return {" Choise QF", true, "cmbq", {"cmbq", item}}; }
@@ -82,8 +43,6 @@ Refusal count(const char *box, const char *of)
 const Refusal temperature{"Input value for T", false, "txtt", {"txtt", "40"}};
 const Refusal stress{"Input value for S", false, "txts", {"txts", "0.5"}};
 
-ArmingEvent picked(const char *list, const char *item, bool arms) { return {{list, item}, arms}; }
-ArmingEvent left(const char *box, const char *text, bool arms) { return {{box, text, true}, arms}; }
 
 const QString resistorNotArmed = "Press back button or choose next resistor";
 const char *const rlr = kFixedFilmStyleRlrText;
@@ -91,13 +50,21 @@ const char *const topVoltage = ">0.9 to 1.0";
 const char *const topRange1415 = "RV >500K to 1M; RQ,RVC >1M";
 const float taps3 = potentiometerTapsFactor(3);
 
-// πE in environment GF (shipped rows): Fixed Film 2, Fixed Film Power 2,
+// πE in environment GF (shipped rows): Fixed Composition 3, Fixed Film 2, Fixed Film Power 2,
 // Network Fixed Film 2, Fixed Wirewound 2, Thermistor 5, Variable Wirewound
 // 2, its Precision 2, Semiprecision 2, Power 3, Variable Nonwirewound 3,
 // Variable Composition 2, Film and Precision 3.
 const QList<WindowCase> &windows()
 {
-    static const QList<WindowCase> cases = {
+    static const QList<WindowCase> cases = inFamily(resistors, {
+        {"Fixed Composition", &windowOf<frmR1>, "Fixed Composition", "cmdcalcR1", "cmdbR1", "lblresR1", "txtnR1",
+         "Press back button or choose next capacitor", 125,
+         {{"cmbpr", "R >= 10 M"}},
+         {quality("Lower"), count("txtnR1", "C"), temperature, stress},
+         "<null>", false,
+         [] { return double(fixedCompositionPartRate(3, 15, 2, fixedCompositionBaseRate(40, 0.5), 2.5f)); },
+         {picked("cmbq", "S", false), picked("cmbpr", "R < 0.1 M", true),
+          left("txtnR1", "2", false), left("txts", "0.5", false), left("txtt", "40", false)}},
         {"Fixed Film", &windowOf<frmR2>, "Fixed Film", "cmdcalcr2", "cmdbr2", "lblresr2", "txtnr2",
          resistorNotArmed, 170,
          {{"cmbpr", "R >= 10 M"}},
@@ -226,72 +193,21 @@ const QList<WindowCase> &windows()
           picked("cmbpr", "RV 50 to 50K; RQ,RVC up to 10K", true), picked("cmbpv", "0 to 0.8", true),
           left("txtnr15", "2", false), left("txts", "0.5", true), left("txts", "x", true),
           left("txtntaps", "3", true), left("txtt", "40", false)}},
-    };
+    });
     return cases;
 }
 
-const WindowCase &windowCase(const QString &key)
-{
-    for (const WindowCase &c : windows())
-        if (c.key == key) return c;
-    qFatal("no window for %s", qPrintable(key));
-}
+const WindowCase &windowCase(const QString &key) { return find(windows(), key); }
 
 } // namespace
 
 class TestResistorWindows : public QObject {
     Q_OBJECT
 
-    int rows() { return queryRows("select count(*) from work_table")[0][0].toInt(); }
-    // Whether a row holds exactly this failure rate.
-    static bool holds(double value)
-    {
-        return queryRows("select count(*) from work_table where wt_value = ?", {value})[0][0] == "1";
-    }
-
-    static QWidget *controlOf(ResistorForm &w, const char *name) { return control<QWidget>(&w, name); }
-    static QString label(ResistorForm &w, const char *name) { return control<QLabel>(&w, name)->text(); }
-    static void calculate(ResistorForm &w, const WindowCase &c) { press(control<QPushButton>(&w, c.calculate)); }
-
-    static void act(ResistorForm &w, const Act &a)
-    {
-        QWidget *target = controlOf(w, a.control);
-        if (auto *list = qobject_cast<PickList *>(target)) {
-            pick(list, a.text);
-            return;
-        }
-        auto *box = qobject_cast<QLineEdit *>(target);
-        typeInto(box, a.text);
-        if (a.leave) leaveBox(box);
-    }
-
     // Opens the window as the menu does.
     static ResistorForm &open(const WindowCase &c, const QString &environment = "GF")
     {
-        environmentCode = environment;
-        resistorType = c.key;
-        circuitName = "board";
-        ResistorForm &w = c.window();
-        w.showForm();
-        activate(&w);
-        return w;
-    }
-
-    // The actions of a complete part: the arming, then every answer.
-    static QList<Act> partActs(const WindowCase &c)
-    {
-        QList<Act> acts = c.arm;
-        for (const Refusal &r : c.refusals) acts << r.answer;
-        return acts;
-    }
-
-    // A complete part, with some answers replaced.
-    static void fillPart(ResistorForm &w, const WindowCase &c, const QHash<QString, QString> &replaced = {})
-    {
-        for (Act a : partActs(c)) {
-            a.text = replaced.value(a.control, a.text);
-            act(w, a);
-        }
+        return static_cast<ResistorForm &>(windowcases::open(c, environment));
     }
 
     // The quality that the window's part picks.
@@ -302,11 +218,7 @@ class TestResistorWindows : public QObject {
         qFatal("no quality in %s", c.key);
     }
 
-    static void addWindowRows()
-    {
-        QTest::addColumn<QString>("key");
-        for (const WindowCase &c : windows()) QTest::newRow(qPrintable(c.window().objectName())) << QString(c.key);
-    }
+    static void addWindowRows() { windowcases::addWindowRows(windows()); }
 
 private slots:
     void initTestCase() { openTestDataSource(true); }
@@ -316,22 +228,7 @@ private slots:
     void openedFromTheMenuWithItsEnvironmentFactor()
     {
         QFETCH(QString, key);
-        const WindowCase &c = windowCase(key);
-        environmentCode = "GF";
-        circuitName = "board";
-        frmPSM_base &menu = form<frmPSM_base>();
-        menu.showForm();
-        activate(&menu);
-        pick(control<PickList>(&menu, "cmbres"), key);
-        ResistorForm &w = c.window();
-        QCOMPARE(resistorType, key);
-        QVERIFY(w.isVisible());
-        QCOMPARE(w.windowTitle(), c.caption);
-        const QString pe = queryRows("select PE from PSM_RESISTORS where type = ? and envir = 'GF'", {key})[0][0];
-        QCOMPARE(w.environmentFactor, pe.toFloat());
-        QCOMPARE(label(w, "lblenv"), shortText(pe.toFloat()));
-        QVERIFY(!itemsOf(control<PickList>(&w, "cmbq")).isEmpty());
-        QVERIFY(control<PickList>(&w, "cmbq")->text().isEmpty());
+        checkOpenedFromTheMenu(windowCase(key));
     }
 
     // From a fresh window: not armed, then each check of "Calculate" in its
@@ -340,44 +237,7 @@ private slots:
     void recordsOnePartAfterItsChecks()
     {
         QFETCH(QString, key);
-        const WindowCase &c = windowCase(key);
-        ResistorForm &w = open(c);
-        MessageWatcher watcher;
-        calculate(w, c);
-        QCOMPARE(watcher.texts(), QStringList{c.notArmed});
-        QCOMPARE(watcher.messages().last().title, c.caption);
-        for (const Act &a : c.arm) act(w, a);
-        for (const Refusal &r : c.refusals) {
-            const int seen = watcher.messages().size();
-            calculate(w, c);
-            QCOMPARE(watcher.messages().size(), seen + 1);
-            QCOMPARE(watcher.texts().last(), r.message);
-            QCOMPARE(watcher.messages().last().title, r.captionTitle ? c.caption : QString("Tarkesh"));
-            QVERIFY2(holdsFocus(controlOf(w, r.focus)), r.focus);
-            QVERIFY(w.readyToAdd);
-            QCOMPARE(rows(), 0);
-            act(w, r.answer);
-        }
-        const int seen = watcher.messages().size();
-        calculate(w, c);
-        QCOMPARE(watcher.messages().size(), seen);
-        const double rate = c.rate();
-        const auto recorded = queryRows("select wt_name, wt_caption, wt_sub, wt_value from work_table");
-        QCOMPARE(recorded.size(), 1);
-        QCOMPARE(recorded[0].mid(0, 3), (QStringList{"board", c.caption, c.sub}));
-        // The stored value to the last bit, at the window's precision.
-        QVERIFY2(holds(rate), qPrintable(recorded[0][3]));
-        if (c.doublePrecision) {
-            QVERIFY(!holds(double(float(rate)))); // not a single
-            QCOMPARE(label(w, c.result), shortText(rate));
-        } else {
-            QCOMPARE(label(w, c.result), shortText(float(rate)));
-        }
-        QVERIFY(!w.readyToAdd);
-
-        calculate(w, c);
-        QCOMPARE(watcher.texts().last(), c.notArmed);
-        QCOMPARE(rows(), 1);
+        checkRecordsOnePart(windowCase(key));
     }
 
     // After a recorded part, which events arm the window again; the boxes
@@ -386,26 +246,7 @@ private slots:
     void armingEvents()
     {
         QFETCH(QString, key);
-        const WindowCase &c = windowCase(key);
-        ResistorForm &w = open(c);
-        MessageWatcher watcher;
-        fillPart(w, c);
-        calculate(w, c);
-        QCOMPARE(rows(), 1);
-        QVERIFY(!w.readyToAdd);
-        for (const ArmingEvent &e : c.arming) {
-            act(w, e.event);
-            QVERIFY2(w.readyToAdd == e.arms, qPrintable(QString("%1 %2").arg(e.event.control, e.event.text)));
-            if (holdsFocus(controlOf(w, e.event.control)) && e.event.leave) {
-                // A refused value: answer with a valid one before going on.
-                typeInto(qobject_cast<QLineEdit *>(controlOf(w, e.event.control)), "0.5");
-                leaveBox(qobject_cast<QLineEdit *>(controlOf(w, e.event.control)));
-            }
-            w.readyToAdd = false;
-            // Nothing left focused whose leaving would count for the next event.
-            control<QPushButton>(&w, c.calculate)->setFocus();
-        }
-        QCOMPARE(rows(), 1);
+        checkArmingEvents(windowCase(key));
     }
 
     // With the focus in a box that arms on leaving, a click on "Calculate"
@@ -435,43 +276,13 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, box);
         QFETCH(bool, records);
-        const WindowCase &c = windowCase(key);
-        ResistorForm &w = open(c);
-        MessageWatcher watcher;
-        fillPart(w, c);
-        calculate(w, c);
-        QCOMPARE(rows(), 1);
-        auto *b = control<QLineEdit>(&w, qPrintable(box));
-        typeInto(b, b->text());
-        calculate(w, c);
-        QCOMPARE(rows(), records ? 2 : 1);
-        QCOMPARE(watcher.texts(), records ? QStringList() : QStringList{c.notArmed});
+        checkClickOnCalculateLeavesTheBoxFirst(windowCase(key), box, records);
     }
 
     void checksOnLeavingABox_data()
     {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("message"); // empty: accepted
-        QTest::addColumn<bool>("captionTitle");
-        QTest::addColumn<QString>("after");
-        for (const WindowCase &c : windows()) {
-            const QString name = c.window().objectName();
-            auto row = [&](const QString &what) -> QTestData & {
-                return QTest::newRow(qPrintable(name + " " + what));
-            };
-            row("count 0") << QString(c.key) << c.count << "0" << "number must be positive" << false << "0";
-            row("count 3a") << QString(c.key) << c.count << "3a" << "enter number of TR" << true << "";
-            row("count 2.5") << QString(c.key) << c.count << "2.5" << "" << false << "2.5";
-            if (c.limit == 0) continue;
-            const QString limit = QString::number(c.limit), above = QString::number(c.limit + 1);
-            const QString range = "Input value between 0 and " + limit;
-            row("T limit") << QString(c.key) << "txtt" << limit << "" << false << limit;
-            row("T above") << QString(c.key) << "txtt" << above << range << false << "";
-            row("T -1") << QString(c.key) << "txtt" << "-1" << range << false << "";
-            row("T abc") << QString(c.key) << "txtt" << "abc" << "enter number" << false << "";
-        }
+        addBoxCheckColumns();
+        addCountAndTemperatureRows(windows());
         const QString r3 = "Fixed Film Power", r9 = "Variable Wirewound", r12 = "Variable Composition";
         QTest::newRow("frmr3 S 0,45") << r3 << "txts" << "0,45" << "" << false << "0,45";
         QTest::newRow("frmr3 S 0.95") << r3 << "txts" << "0.95" << "Input value between 0 and 0.9" << false << "";
@@ -496,14 +307,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, captionTitle);
         QFETCH(QString, after);
-        const WindowCase &c = windowCase(key);
-        ResistorForm &w = open(c);
-        const LeaveOutcome seen = leaveWith(control<QLineEdit>(&w, qPrintable(box)), text);
-        const bool refused = !message.isEmpty();
-        QCOMPARE(seen.messages, refused ? QStringList{message} : QStringList());
-        if (refused) QCOMPARE(seen.titles[0], captionTitle ? c.caption : QString("Tarkesh"));
-        QCOMPARE(seen.focusKept, refused);
-        QCOMPARE(seen.text, after);
+        checkLeavingABox(windowCase(key), box, text, message, captionTitle, after);
     }
 
     // λb at the handbook's worked points, to three significant figures, as

@@ -1,0 +1,669 @@
+#include "core/partstress/partstressform.h"
+
+#include "core/methods.h"
+#include "core/platform/datasource.h"
+#include "core/platform/numbers.h"
+#include "core/platform/widgets.h"
+#include "core/runvalues.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QTimer>
+#include <cmath>
+
+void showMessage(QWidget *window, const QString &text, const Title &title)
+{
+    if (title.fixed.isEmpty())
+        showMessage(window, text, title.kind);
+    else
+        showTitledMessage(window, text, title.fixed);
+}
+
+double readWith(Reader reader, const QString &text)
+{
+    switch (reader) {
+    case Reader::Decimal: return readDecimal(text);
+    case Reader::Count: return readCount(text);
+    case Reader::Locale: return readLocale(text);
+    }
+    return 0;
+}
+
+void FactorRef::set(double value) const
+{
+    if (single_)
+        *single_ = float(value);
+    else
+        *double_ = value;
+}
+
+EnvironmentSource EnvironmentSource::byType(const QString &table, const QString &typeColumn,
+                                            const QString &factorColumn, const QString &typeText)
+{
+    return {ByType, table, typeColumn, factorColumn, &typeText};
+}
+
+EnvironmentSource EnvironmentSource::byEnvironment(const QString &table, const QString &envColumn,
+                                                   const QString &factorColumn)
+{
+    return {ByEnvironment, table, envColumn, factorColumn, nullptr};
+}
+
+EnvironmentSource EnvironmentSource::byEnvironmentLastRow(const QString &table, const QString &envColumn,
+                                                          const QString &factorColumn)
+{
+    return {ByEnvironmentLastRow, table, envColumn, factorColumn, nullptr};
+}
+
+namespace boxtests {
+
+BoxTest notNumber(OnRefusal onRefusal, const QString &message, Title title)
+{
+    return {[](const QString &t) { return !isNumeric(t); }, message, std::move(title), onRefusal};
+}
+
+BoxTest below(Reader reader, double low, const QString &message, OnRefusal onRefusal, bool refusesBound,
+              Title title)
+{
+    return {[=](const QString &t) {
+                const double v = readWith(reader, t);
+                return refusesBound ? !(v > low) : v < low;
+            },
+            message, std::move(title), onRefusal};
+}
+
+BoxTest above(Reader reader, double high, const QString &message, OnRefusal onRefusal, bool refusesBound,
+              Title title)
+{
+    return {[=](const QString &t) {
+                const double v = readWith(reader, t);
+                return refusesBound ? !(v < high) : v > high;
+            },
+            message, std::move(title), onRefusal};
+}
+
+BoxTest outside(Reader reader, double low, double high, const QString &message, OnRefusal onRefusal,
+                Title title)
+{
+    return {[=](const QString &t) {
+                const double v = readWith(reader, t);
+                return v < low || v > high;
+            },
+            message, std::move(title), onRefusal};
+}
+
+std::vector<BoxTest> allowEmpty(std::vector<BoxTest> tests)
+{
+    for (BoxTest &test : tests)
+        test.fails = [fails = std::move(test.fails)](const QString &t) {
+            return !t.isEmpty() && fails(t);
+        };
+    return tests;
+}
+
+std::vector<BoxTest> count(const QString &notNumberMessage, Reader reader, OnRefusal notPositive)
+{
+    return {
+        below(reader, 0, QStringLiteral("number must be positive"), notPositive, true),
+        notNumber(OnRefusal::Empty, notNumberMessage, MsgTitle::Caption),
+    };
+}
+
+std::vector<BoxTest> range(double low, double high, const QString &message, bool emptyWhenNotNumber)
+{
+    return {
+        notNumber(emptyWhenNotNumber ? OnRefusal::Empty : OnRefusal::Keep),
+        outside(Reader::Decimal, low, high, message, OnRefusal::Empty),
+    };
+}
+
+std::vector<BoxTest> stressRatio()
+{
+    return range(0, 0.9, QStringLiteral("Input value between 0 and 0.9"), false);
+}
+
+std::vector<BoxTest> notNegative(const QString &message, bool emptyWhenNotNumber)
+{
+    return {
+        notNumber(emptyWhenNotNumber ? OnRefusal::Empty : OnRefusal::Keep),
+        below(Reader::Decimal, 0, message, OnRefusal::Empty),
+    };
+}
+
+} // namespace boxtests
+
+namespace {
+
+void treatText(QWidget *control, OnRefusal onRefusal)
+{
+    auto *box = qobject_cast<QLineEdit *>(control);
+    if (!box) return;
+    if (onRefusal == OnRefusal::Empty) box->clear();
+    if (onRefusal == OnRefusal::Blank) box->setText(QStringLiteral(" "));
+}
+
+} // namespace
+
+PartStressForm::PartStressForm(const QString &className, const QString &caption,
+                               EnvironmentSource environment, Precision precision)
+    : Form(className, caption), environment_(std::move(environment)), precision_(precision)
+{
+}
+
+// ---------------------------------------------------------------------------
+// Layout. The body holds the frames, in columns of rows, then the window's
+// main area (the environment factor, the number of parts, the buttons and
+// the result).
+
+void PartStressForm::buildControls(QWidget *body)
+{
+    dataLists_.clear();
+    factors_.clear();
+    choices_.clear();
+    steps_.clear();
+    lblenv_ = nullptr;
+    result_ = nullptr;
+    firstFocus_ = nullptr;
+    calculateButton_ = nullptr;
+    txtt_ = txts_ = count_ = nullptr;
+    lblfr_ = nullptr;
+    column_ = frameRow_ = nullptr;
+    body_ = body;
+    auto *layout = new QVBoxLayout(body);
+    columns_ = new QHBoxLayout;
+    columns_->setAlignment(Qt::AlignTop);
+    layout->addLayout(columns_);
+    auto *main = new QWidget(body);
+    new QGridLayout(main);
+    layout->addWidget(main);
+    body->setProperty("mainArea", QVariant::fromValue<QObject *>(main));
+    declare(body);
+}
+
+QGridLayout *PartStressForm::gridOf(QWidget *container)
+{
+    if (container == body_)
+        container = qobject_cast<QWidget *>(body_->property("mainArea").value<QObject *>());
+    return qobject_cast<QGridLayout *>(container->layout());
+}
+
+QGroupBox *PartStressForm::addFrame(QWidget *body, const char *name, const QString &title, FramePlace place)
+{
+    auto *frame = new QGroupBox(title, body);
+    frame->setObjectName(QLatin1String(name));
+    new QGridLayout(frame);
+    if (!column_ || place == FramePlace::NewColumn) {
+        column_ = new QVBoxLayout;
+        column_->setAlignment(Qt::AlignTop);
+        columns_->addLayout(column_);
+        frameRow_ = nullptr;
+    }
+    if (!frameRow_ || place == FramePlace::Below) {
+        frameRow_ = new QHBoxLayout;
+        column_->addLayout(frameRow_);
+    }
+    frameRow_->addWidget(frame);
+    return frame;
+}
+
+void PartStressForm::addRow(QWidget *container, const QString &caption, QWidget *control, QLabel *after)
+{
+    QGridLayout *grid = gridOf(container);
+    const int row = grid->rowCount();
+    if (!caption.isEmpty()) grid->addWidget(new QLabel(caption, container), row, 0);
+    if (control) grid->addWidget(control, row, 1);
+    if (after) grid->addWidget(after, row, 2);
+}
+
+void PartStressForm::addBeside(QWidget *container, const QString &caption, QWidget *control)
+{
+    QGridLayout *grid = gridOf(container);
+    const int row = grid->rowCount() - 1;
+    int column = 0;
+    while (grid->itemAtPosition(row, column)) ++column;
+    column = qMax(column, 3);
+    if (!caption.isEmpty()) grid->addWidget(new QLabel(caption, container), row, column);
+    grid->addWidget(control, row, column + 1);
+}
+
+QLabel *PartStressForm::addUnitRow(QWidget *container, const QString &caption, const char *valueName,
+                                   const QString &unit)
+{
+    QLabel *value = makeValueLabel(container, valueName);
+    addRow(container, caption, value, unit.isEmpty() ? nullptr : new QLabel(unit, container));
+    return value;
+}
+
+QLabel *PartStressForm::addValueRow(QWidget *container, const QString &caption, const char *name)
+{
+    QLabel *value = makeValueLabel(container, name);
+    addRow(container, caption, value);
+    return value;
+}
+
+QLabel *PartStressForm::addEnvironmentLabel(QWidget *container, const char *name, const QString &caption,
+                                            const char *captionName)
+{
+    if (!captionName) {
+        lblenv_ = addValueRow(container, caption, name);
+        return lblenv_;
+    }
+    lblenv_ = makeValueLabel(container, name);
+    QGridLayout *grid = gridOf(container);
+    const int row = grid->rowCount();
+    grid->addWidget(makeLabel(container, captionName, caption), row, 0);
+    grid->addWidget(lblenv_, row, 1);
+    return lblenv_;
+}
+
+// ---------------------------------------------------------------------------
+// Lists.
+
+PickList *PartStressForm::declareList(QWidget *container, const char *name, const QString &caption)
+{
+    PickList *list = makePickList(container, name);
+    // Wide enough for its longest item.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    addRow(container, caption, list);
+    return list;
+}
+
+PickList *PartStressForm::addFactorList(QWidget *container, const char *name, const QString &caption,
+                                        const FactorTable &table, FactorRef factor,
+                                        const char *labelName, const QString &labelCaption,
+                                        bool arms, QString *chosen)
+{
+    PickList *list = declareList(container, name, caption);
+    QLabel *label = addValueRow(container, labelCaption, labelName);
+    dataLists_.push_back({list, table});
+    factors_.push_back(factor);
+    if (chosen) choices_.push_back(chosen);
+    connect(list, &PickList::picked, this, [this, table, factor, label, chosen, arms](const QString &text) {
+        if (chosen) *chosen = text;
+        const std::optional<float> value = factorLookup(table.table, table.factorColumn,
+                                                        table.keyColumn, text);
+        // The data layer reads factors in single precision; the label shows
+        // the value as read.
+        factor.set(value.value_or(0.0f));
+        label->setText(value ? shortText(*value) : QString());
+        // A factor that could not be read stops the pick: it does not arm.
+        if (arms && value) readyToAdd = true;
+    });
+    return list;
+}
+
+PickList *PartStressForm::addChoiceList(QWidget *container, const char *name, const QString &caption,
+                                        const QStringList &items, QString &chosen, bool arms)
+{
+    PickList *list = addPlainList(container, name, caption, items);
+    choices_.push_back(&chosen);
+    connect(list, &PickList::picked, this, [this, &chosen, arms](const QString &text) {
+        chosen = text;
+        if (arms) readyToAdd = true;
+    });
+    return list;
+}
+
+PickList *PartStressForm::addPlainList(QWidget *container, const char *name, const QString &caption,
+                                       const QStringList &items)
+{
+    PickList *list = declareList(container, name, caption);
+    list->addItems(items);
+    return list;
+}
+
+PickList *PartStressForm::addFixedFactorList(QWidget *container, const char *name, const QString &caption,
+                                             const std::vector<FixedFactor> &items, FactorRef factor,
+                                             const char *labelName, const QString &labelCaption, bool arms,
+                                             QString *chosen)
+{
+    QStringList texts;
+    for (const FixedFactor &i : items) texts << i.item;
+    PickList *list = addPlainList(container, name, caption, texts);
+    QLabel *label = addValueRow(container, labelCaption, labelName);
+    factors_.push_back(factor);
+    if (chosen) choices_.push_back(chosen);
+    connect(list, &PickList::picked, this, [this, items, factor, label, chosen, arms](const QString &text) {
+        if (chosen) *chosen = text;
+        for (const FixedFactor &i : items) {
+            if (i.item != text) continue;
+            factor.set(i.factor);
+            label->setText(factor.text());
+        }
+        if (arms) readyToAdd = true;
+    });
+    return list;
+}
+
+void PartStressForm::afterPick(PickList *list, Step step)
+{
+    connect(list, &PickList::picked, this, [step = std::move(step)] { step(); });
+}
+
+// ---------------------------------------------------------------------------
+// Boxes.
+
+QLineEdit *PartStressForm::addBox(QWidget *container, const char *name, const QString &caption,
+                                  std::vector<BoxTest> tests, bool armsOnLeave)
+{
+    BoxOptions options;
+    options.tests = std::move(tests);
+    options.armsOnLeave = armsOnLeave;
+    return addBox(container, name, caption, std::move(options));
+}
+
+QLineEdit *PartStressForm::addBox(QWidget *container, const char *name, const QString &caption,
+                                  BoxOptions options)
+{
+    QLineEdit *box = makeBox(container, name);
+    addRow(container, caption, box, options.unit.isEmpty() ? nullptr : new QLabel(options.unit, container));
+    QLabel *factorLabel = nullptr;
+    if (options.factor) {
+        factorLabel = addValueRow(container, options.factor->labelCaption, options.factor->label);
+        factors_.push_back(options.factor->factor);
+    }
+    addLeaveCheck(box, [this, box, options = std::move(options), factorLabel] {
+        return leaveCheck(box, options, factorLabel);
+    });
+    return box;
+}
+
+bool PartStressForm::leaveCheck(QLineEdit *box, const BoxOptions &options, QLabel *factorLabel)
+{
+    bool passed = true;
+    for (const BoxTest &test : options.tests) {
+        if (!test.fails(box->text())) continue;
+        showMessage(this, test.message, test.title);
+        treatText(box, test.onRefusal);
+        passed = false;
+        break;
+    }
+    if (passed && options.factor) {
+        const LeaveFactor &f = *options.factor;
+        f.factor.set(f.compute(readWith(f.reader, box->text())));
+        factorLabel->setText(f.factor.text());
+    }
+    if (options.armsOnLeave) readyToAdd = true;
+    if (options.afterCheck) options.afterCheck();
+    if (passed && options.next) {
+        // After the focus has moved on as the user asked, it goes to the
+        // window's next control.
+        QPointer<QWidget> next = findChild<QWidget *>(QLatin1String(options.next));
+        QTimer::singleShot(0, this, [next] {
+            if (next) next->setFocus();
+        });
+    }
+    return passed;
+}
+
+PartStressForm::Step PartStressForm::focusStep(QWidget *control)
+{
+    return [control] { control->setFocus(); };
+}
+
+PartStressForm::Step PartStressForm::makeEditableStep(QLineEdit *box)
+{
+    return [box] { box->setReadOnly(false); };
+}
+
+PartStressForm::Step PartStressForm::emptyAndFocusStep(QLineEdit *box)
+{
+    return [box] {
+        box->clear();
+        box->setFocus();
+    };
+}
+
+// ---------------------------------------------------------------------------
+// The boxes of the resistor and capacitor models.
+
+QLineEdit *PartStressForm::addCountBox(QWidget *container, const char *name, const QString &caption,
+                                       bool armsOnLeave, std::vector<BoxTest> tests)
+{
+    count_ = addBox(container, name, caption, std::move(tests), armsOnLeave);
+    return count_;
+}
+
+QLineEdit *PartStressForm::addTemperatureBox(QWidget *frame, double limit, const QString &caption)
+{
+    return addTemperatureBox(
+        frame, boxtests::range(0, limit, QStringLiteral("Input value between 0 and %1").arg(limit), true),
+        caption);
+}
+
+QLineEdit *PartStressForm::addTemperatureBox(QWidget *frame, std::vector<BoxTest> tests,
+                                             const QString &caption, bool armsOnLeave)
+{
+    txtt_ = addBox(frame, "txtt", caption, std::move(tests), armsOnLeave);
+    return txtt_;
+}
+
+QLineEdit *PartStressForm::addStressBox(QWidget *frame, const QString &caption, bool armsOnLeave)
+{
+    txts_ = addBox(frame, "txts", caption, boxtests::stressRatio(), armsOnLeave);
+    return txts_;
+}
+
+QLabel *PartStressForm::addBaseRateLabel(QWidget *frame, const QString &unit)
+{
+    lblfr_ = addUnitRow(frame, QStringLiteral("Base Failure Rate"), "lblfr", unit);
+    return lblfr_;
+}
+
+void PartStressForm::requireBoxes(const QString &countMessage)
+{
+    requireText(count_, countMessage);
+    if (txtt_) requireText(txtt_, QStringLiteral("Input value for T"));
+    if (txts_) requireText(txts_, QStringLiteral("Input value for S"));
+}
+
+double PartStressForm::temperature() const { return readDecimal(txtt_->text()); }
+double PartStressForm::stress() const { return readDecimal(txts_->text()); }
+double PartStressForm::partCount() const { return readCount(count_->text()); }
+
+float PartStressForm::showBaseRate(float value)
+{
+    lblfr_->setText(shortText(value));
+    return value;
+}
+
+double PartStressForm::showBaseRate(double value)
+{
+    lblfr_->setText(shortText(value));
+    return value;
+}
+
+bool PartStressForm::temperatureRefused(OnRefusal onRefusal)
+{
+    const QString refusal = temperatureRefusal(temperature());
+    if (refusal.isEmpty()) return false;
+    refuse(refusal, MsgTitle::Program, txtt_, onRefusal);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Closing controls and "Calculate".
+
+void PartStressForm::addButtons(QWidget *container, const char *calculateName, const char *backName,
+                                const char *resultName, BackOrder order, const ButtonTexts &texts)
+{
+    backOrder_ = order;
+    result_ = addUnitRow(container, texts.resultCaption, resultName, texts.unit);
+    calculateButton_ = makeButton(container, calculateName, texts.calculate);
+    QPushButton *backButton = makeButton(container, backName, texts.back);
+    addRow(container, QString(), calculateButton_, nullptr);
+    gridOf(container)->addWidget(backButton, gridOf(container)->rowCount() - 1, 2);
+    connect(calculateButton_, &QPushButton::clicked, this, [this] { calculate(); });
+    connect(backButton, &QPushButton::clicked, this, [this] { back(); });
+}
+
+void PartStressForm::setFocusOrder(std::initializer_list<QWidget *> controls)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *c : controls) {
+        if (previous) setTabOrder(previous, c);
+        previous = c;
+    }
+}
+
+void PartStressForm::addCheck(CalculateCheck check)
+{
+    addStep([this, check = std::move(check)] {
+        return !check.fails() || refuse(check.message, check.title, check.focus, check.onRefusal);
+    });
+}
+
+bool PartStressForm::refuse(const QString &message, Title title, QWidget *focus, OnRefusal onRefusal)
+{
+    showMessage(this, message, title);
+    treatText(focus, onRefusal);
+    if (focus) focus->setFocus();
+    return false;
+}
+
+void PartStressForm::addEnvironmentReading(PickList *list, std::vector<ListedEnvironment> tables)
+{
+    addStep([this, list, tables = std::move(tables)] {
+        for (const ListedEnvironment &t : tables) {
+            if (t.item != list->text()) continue;
+            // A factor that cannot be read is reported by the data layer.
+            if (const auto value = environmentFactorLastRow(t.table, t.envColumn, t.factorColumn)) {
+                environmentFactor = *value;
+                if (lblenv_) lblenv_->setText(shortText(environmentFactor));
+            }
+        }
+        return true;
+    });
+}
+
+void PartStressForm::requireFactor(FactorRef factor, const QString &message, PickList *list)
+{
+    addCheck({[factor] { return factor.value() == 0; }, message, MsgTitle::Caption, list});
+}
+
+void PartStressForm::requirePick(PickList *list, const QString &message, Title title)
+{
+    addCheck({[list] { return list->text().isEmpty(); }, message, std::move(title), list});
+}
+
+void PartStressForm::requireText(QLineEdit *box, const QString &message)
+{
+    addCheck({[box] { return box->text().isEmpty(); }, message, MsgTitle::Program, box});
+}
+
+void PartStressForm::readEnvironmentAtLoad()
+{
+    switch (environment_.kind) {
+    case EnvironmentSource::ByType:
+        if (!environmentFactorQuery(environment_.table, environment_.keyColumn,
+                                    environment_.factorColumn, *environment_.typeText,
+                                    environmentFactor, lblenv_))
+            environmentFactor = 0;
+        break;
+    case EnvironmentSource::ByEnvironment:
+        if (const auto value = environmentFactorLookup(environment_.table, environment_.keyColumn,
+                                                       environment_.factorColumn)) {
+            environmentFactor = value->value;
+            if (lblenv_) lblenv_->setText(value->text);
+        }
+        break;
+    case EnvironmentSource::ByEnvironmentLastRow:
+        if (const auto value = environmentFactorLastRow(environment_.table, environment_.keyColumn,
+                                                        environment_.factorColumn)) {
+            environmentFactor = *value;
+            if (lblenv_) lblenv_->setText(shortText(environmentFactor));
+        }
+        break;
+    case EnvironmentSource::None:
+        break;
+    }
+}
+
+void PartStressForm::onLoad()
+{
+    // The values that the lists and boxes set start anew with the controls.
+    for (const FactorRef &f : factors_) f.set(0);
+    for (QString *c : choices_) c->clear();
+    readyToAdd = false;
+    lastRate = 0;
+    environmentFactor = 0;
+    readEnvironmentAtLoad();
+    for (const DataList &d : dataLists_)
+        if (!fillKeyList(d.list, d.table.table, d.table.keyColumn)) break;
+    // Every list as wide as its longest item; the window grows to hold them.
+    for (PickList *list : findChildren<PickList *>()) list->setMinimumWidth(list->sizeHint().width());
+    for (QWidget *child : findChildren<QWidget *>()) child->updateGeometry();
+    for (QLayout *l : findChildren<QLayout *>()) l->invalidate();
+    layout()->activate();
+    const QSize before = size();
+    resize(size().expandedTo(minimumSizeHint()));
+    if (size() != before && centresOnLoad()) centreOnScreen(this);
+    placeFirstFocus();
+}
+
+void PartStressForm::placeFirstFocus()
+{
+    if (firstFocus_) {
+        firstFocus_->setFocus();
+        return;
+    }
+    // The window opens on the first list it shows (topmost, then leftmost),
+    // not in a box whose check would refuse the empty text as soon as the
+    // user clicks elsewhere; "Calculate" where it shows no list.
+    QWidget *first = calculateButton_;
+    QPoint firstAt;
+    for (PickList *list : findChildren<PickList *>()) {
+        const QPoint at = list->mapTo(this, QPoint(0, 0));
+        if (first == calculateButton_ || at.y() < firstAt.y() || (at.y() == firstAt.y() && at.x() < firstAt.x())) {
+            first = list;
+            firstAt = at;
+        }
+    }
+    if (first) first->setFocus();
+}
+
+void PartStressForm::calculate()
+{
+    if (!recordsNothing_ && !readyToAdd) {
+        showMessage(this, notArmedMessage_);
+        return;
+    }
+    for (const auto &step : steps_)
+        if (!step()) return;
+    std::optional<double> rate = computeRate();
+    if (!rate) return;
+    // lastRate is kept, shown and recorded at the window's precision.
+    if (precision_ == Precision::Single && std::isfinite(*rate)) rate = double(float(*rate));
+    lastRate = *rate;
+    const bool finite = std::isfinite(*rate) && (precision_ == Precision::Double || std::isfinite(float(*rate)));
+    if (!finite || (!recordsNothing_ && !(*rate > 0))) {
+        if (result_) result_->clear();
+        showMessage(this, invalidResultMessage);
+        return;
+    }
+    if (!recordsNothing_ && !appendPartRecord(caption(), *rate, subType(), circuitName)) {
+        if (result_) result_->clear();
+        return; // reported; the window stays armed
+    }
+    if (result_)
+        result_->setText(precision_ == Precision::Single ? shortText(float(*rate)) : shortText(*rate));
+    if (!recordsNothing_) readyToAdd = false;
+}
+
+void PartStressForm::back()
+{
+    switch (backOrder_) {
+    case BackOrder::MenuThenClose:
+        openPartStressMethod();
+        closeForm();
+        break;
+    case BackOrder::MenuOnly:
+        openPartStressMethod();
+        break;
+    case BackOrder::CloseThenMenu:
+        closeForm();
+        openPartStressMethod();
+        break;
+    }
+}

@@ -1,0 +1,345 @@
+#include "core/platform/datasource.h"
+
+#include "core/platform/messages.h"
+#include "core/platform/numbers.h"
+#include "core/runvalues.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString connectionName = QStringLiteral("vokar");
+
+QSqlQuery *query = nullptr;
+
+QSqlQuery &sharedQuery()
+{
+    if (!query) {
+        query = new QSqlQuery(dbConnection());
+        // Freed with the application, before the connection closes at exit.
+        qAddPostRoutine([] {
+            delete query;
+            query = nullptr;
+        });
+    }
+    return *query;
+}
+
+void reportFailure(const QSqlError &error)
+{
+    showMessage(nullptr,
+                QStringLiteral("The data source \"%1\" failed:\n%2")
+                    .arg(QLatin1String(dataSourceName), error.text().trimmed()),
+                MsgTitle::Program, MsgIcon::Critical);
+}
+
+void reportNoRow(const QString &table, const QString &key)
+{
+    showMessage(nullptr,
+                QStringLiteral("Table %1 has no row for \"%2\".").arg(table, key),
+                MsgTitle::Program, MsgIcon::Critical);
+}
+
+void reportNotNumber(const QString &table, const QString &column, const QString &key)
+{
+    showMessage(nullptr,
+                QStringLiteral("The value of %1 in table %2 for \"%3\" is not a number.")
+                    .arg(column, table, key),
+                MsgTitle::Program, MsgIcon::Critical);
+}
+
+// Runs a statement outside the shared result set.
+bool execDirect(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery statement(dbConnection());
+    if (!statement.prepare(sql)) {
+        reportFailure(statement.lastError());
+        return false;
+    }
+    for (const QVariant &v : values) statement.addBindValue(v);
+    if (!statement.exec()) {
+        reportFailure(statement.lastError());
+        return false;
+    }
+    return true;
+}
+
+QString whereClause(const QList<KeyFilter> &keys, QVariantList &values)
+{
+    QStringList terms;
+    for (const KeyFilter &k : keys) {
+        terms << k.column + QStringLiteral(" = ?");
+        values << k.value;
+    }
+    return terms.join(QStringLiteral(" and "));
+}
+
+QString keysText(const QList<KeyFilter> &keys)
+{
+    QStringList parts;
+    for (const KeyFilter &k : keys) parts << k.value.toString();
+    return parts.join(QStringLiteral("\", \""));
+}
+
+} // namespace
+
+bool openDataSource(QString *reason)
+{
+    QSqlDatabase db = QSqlDatabase::contains(connectionName)
+                          ? QSqlDatabase::database(connectionName, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName);
+    if (!db.isValid()) {
+        if (reason) *reason = QStringLiteral("The Qt ODBC driver is not available.");
+        return false;
+    }
+    // Qt's ODBC driver turns a plain name into the connection string "DSN=vokar".
+    db.setDatabaseName(QLatin1String(dataSourceName));
+    db.setUserName(QString());
+    db.setPassword(QString());
+    if (!db.open()) {
+        if (reason) *reason = db.lastError().text().trimmed();
+        return false;
+    }
+    return true;
+}
+
+QSqlDatabase dbConnection() { return QSqlDatabase::database(connectionName, false); }
+
+SharedRecordset &sharedRecordset()
+{
+    static SharedRecordset set;
+    return set;
+}
+
+void SharedRecordset::moveNext()
+{
+    if (!open_ || atEnd_) return;
+    atEnd_ = !sharedQuery().next();
+}
+
+void SharedRecordset::close()
+{
+    if (query) {
+        query->finish();
+        query->clear();
+    }
+    open_ = false;
+    atEnd_ = true;
+}
+
+QVariant SharedRecordset::field(const QString &column) const
+{
+    if (atEnd()) return {};
+    const QSqlRecord record = sharedQuery().record();
+    for (int i = 0; i < record.count(); ++i)
+        if (record.fieldName(i).compare(column, Qt::CaseInsensitive) == 0)
+            return sharedQuery().value(i);
+    return {};
+}
+
+bool openQuery(const QString &sql, const QVariantList &values)
+{
+    SharedRecordset &set = sharedRecordset();
+    if (set.isOpen()) set.close();
+    QSqlQuery &q = sharedQuery();
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        reportFailure(q.lastError());
+        return false;
+    }
+    for (const QVariant &v : values) q.addBindValue(v);
+    if (!q.exec()) {
+        const QSqlError error = q.lastError();
+        q.clear();
+        reportFailure(error);
+        return false;
+    }
+    set.open_ = true;
+    set.atEnd_ = !q.next();
+    return true;
+}
+
+bool fillKeyList(QComboBox *list, const QString &table, const QString &keyColumn,
+                 const std::optional<KeyFilter> &filter, const QString &orderColumn)
+{
+    QString sql = QStringLiteral("select %1 from %2").arg(keyColumn, table);
+    QVariantList values;
+    if (filter) sql += QStringLiteral(" where ") + whereClause({*filter}, values);
+    if (!orderColumn.isEmpty()) sql += QStringLiteral(" order by ") + orderColumn;
+    if (!openQuery(sql, values)) return false;
+    SharedRecordset &set = sharedRecordset();
+    while (!set.atEnd()) {
+        list->addItem(fieldText(set.field(keyColumn)));
+        set.moveNext();
+    }
+    return true;
+}
+
+std::optional<float> factorLookupWhere(const QString &table, const QString &factorColumn,
+                                       const QList<KeyFilter> &keys, bool reportMissingRow,
+                                       bool *missingRow)
+{
+    if (missingRow) *missingRow = false;
+    QVariantList values;
+    const QString sql = QStringLiteral("select %1 from %2 where %3")
+                            .arg(factorColumn, table, whereClause(keys, values));
+    if (!openQuery(sql, values)) return std::nullopt;
+    SharedRecordset &set = sharedRecordset();
+    if (set.atEnd()) {
+        set.close();
+        if (missingRow) *missingRow = true;
+        if (reportMissingRow) reportNoRow(table, keysText(keys));
+        return std::nullopt;
+    }
+    const std::optional<float> factor = toFactor(set.field(factorColumn));
+    set.close();
+    if (!factor) reportNotNumber(table, factorColumn, keysText(keys));
+    return factor;
+}
+
+std::optional<float> factorLookup(const QString &table, const QString &factorColumn,
+                                  const QString &keyColumn, const QString &key)
+{
+    return factorLookupWhere(table, factorColumn, {{keyColumn, key}});
+}
+
+bool environmentFactorQuery(const QString &table, const QString &typeColumn,
+                            const QString &factorColumn, const QString &typeText,
+                            float &factor, QLabel *label)
+{
+    const QString sql = QStringLiteral("select %1 from %2 where %3 = ? and envir = ?")
+                            .arg(factorColumn, table, typeColumn);
+    if (!openQuery(sql, {typeText, environmentCode})) return false;
+    SharedRecordset &set = sharedRecordset();
+    while (!set.atEnd()) {
+        const std::optional<float> value = toFactor(set.field(factorColumn));
+        if (!value) {
+            factor = 0;
+            if (label) label->clear();
+            set.close();
+            reportNotNumber(table, factorColumn, typeText + QStringLiteral("\", \"") + environmentCode);
+            return false;
+        }
+        factor = *value;
+        if (label) label->setText(shortText(factor));
+        set.moveNext();
+    }
+    return true;
+}
+
+namespace {
+
+// Opens the rows of the run's environment in the shared result set.
+bool openEnvironmentRows(const QString &table, const QString &envColumn, const QString &factorColumn)
+{
+    const QString sql = QStringLiteral("select %1 from %2 where %3 = ?")
+                            .arg(factorColumn, table, envColumn);
+    return openQuery(sql, {environmentCode});
+}
+
+} // namespace
+
+std::optional<FieldFactor> environmentFactorLookup(const QString &table, const QString &envColumn,
+                                                   const QString &factorColumn)
+{
+    if (!openEnvironmentRows(table, envColumn, factorColumn)) return std::nullopt;
+    SharedRecordset &set = sharedRecordset();
+    if (set.atEnd()) {
+        set.close();
+        reportNoRow(table, environmentCode);
+        return std::nullopt;
+    }
+    const QVariant field = set.field(factorColumn);
+    set.close();
+    const std::optional<float> value = toFactor(field);
+    if (!value) {
+        reportNotNumber(table, factorColumn, environmentCode);
+        return std::nullopt;
+    }
+    return FieldFactor{*value, fieldText(field)};
+}
+
+std::optional<float> environmentFactorLastRow(const QString &table, const QString &envColumn,
+                                              const QString &factorColumn)
+{
+    if (!openEnvironmentRows(table, envColumn, factorColumn)) return std::nullopt;
+    SharedRecordset &set = sharedRecordset();
+    std::optional<float> last;
+    while (!set.atEnd()) {
+        last = toFactor(set.field(factorColumn));
+        if (!last) {
+            set.close();
+            reportNotNumber(table, factorColumn, environmentCode);
+            return std::nullopt;
+        }
+        set.moveNext();
+    }
+    set.close();
+    return last;
+}
+
+bool appendPartRecord(const QString &caption, double failureRate,
+                      const std::optional<QString> &sub, const QString &name)
+{
+    SharedRecordset &set = sharedRecordset();
+    if (set.isOpen()) set.close();
+    if (sub)
+        return execDirect(QStringLiteral("insert into work_table (wt_caption, wt_value, wt_sub, wt_name)"
+                                         " values (?, ?, ?, ?)"),
+                          {caption, failureRate, *sub, name});
+    return execDirect(QStringLiteral("insert into work_table (wt_caption, wt_value, wt_name)"
+                                     " values (?, ?, ?)"),
+                      {caption, failureRate, name});
+}
+
+std::optional<bool> circuitHasRows(const QString &name)
+{
+    if (!openQuery(QStringLiteral("select wt_name from work_table where wt_name = ?"), {name}))
+        return std::nullopt;
+    return !sharedRecordset().atEnd();
+}
+
+bool deleteCircuitRows(const QString &name)
+{
+    return execDirect(QStringLiteral("delete from work_table where wt_name = ?"), {name});
+}
+
+bool clearWorkTable() { return execDirect(QStringLiteral("delete from work_table"), {}); }
+
+std::optional<float> toFactor(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull()) return std::nullopt;
+    double number = 0;
+    bool ok = false;
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        number = value.toDouble(&ok);
+        break;
+    default:
+        number = QLocale::c().toDouble(value.toString().trimmed(), &ok);
+        break;
+    }
+    if (!ok || !std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return float(number);
+}
+
+QString fieldText(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::Double) return shortText(value.toDouble());
+    return value.toString();
+}

@@ -1,0 +1,124 @@
+#pragma once
+// The one connection to the ODBC data source "vokar", the one shared result
+// set and the query operations that every window uses. Table and column names
+// are always the code's own constants; every value a query carries (a picked
+// text, the environment, the circuit name) is bound as a parameter.
+//
+// A failure of the data source shows a message with the driver's reason and
+// is returned to the caller, which stops its handler: nothing is recorded
+// and no state changes.
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QSqlDatabase;
+
+// Name of the ODBC data source the program opens.
+inline constexpr const char *dataSourceName = "vokar";
+
+// Opens the connection on "DSN=vokar;" with an empty user and password. On
+// failure returns false with the driver's reason in *reason.
+bool openDataSource(QString *reason);
+// The connection opened by openDataSource.
+QSqlDatabase dbConnection();
+
+// The one result set of the program.
+class SharedRecordset {
+public:
+    bool isOpen() const { return open_; }
+    // True when no current row is left (or the set is closed).
+    bool atEnd() const { return !open_ || atEnd_; }
+    void moveNext();
+    void close();
+    // A field of the current row by column name, in any case; null when the
+    // set is at its end or has no such column.
+    QVariant field(const QString &column) const;
+
+private:
+    friend bool openQuery(const QString &, const QVariantList &);
+    bool open_ = false;
+    bool atEnd_ = true;
+};
+SharedRecordset &sharedRecordset();
+
+// Closes the shared set, then opens it on a read query with its values bound,
+// positioned on the first row (or at the end). False after a failure, which
+// has been reported.
+bool openQuery(const QString &sql, const QVariantList &values = {});
+
+// A table that maps a key text in its key column to a factor.
+struct FactorTable {
+    QString table;
+    QString keyColumn;
+    QString factorColumn;
+};
+
+// A filter "column = value" of a list fill or read.
+struct KeyFilter {
+    QString column;
+    QVariant value;
+};
+
+// Adds the key of every selected row, as text, to the end of the list. With
+// an ordering column the rows come in its ascending order, else in the data
+// source's order. The list is not cleared; the result set stays open.
+bool fillKeyList(QComboBox *list, const QString &table, const QString &keyColumn,
+                 const std::optional<KeyFilter> &filter = std::nullopt,
+                 const QString &orderColumn = QString());
+
+// The factor of the first row whose key column equals the key text, in single
+// precision; the result set is closed. A missing row or a field that is null
+// or not a number is reported (naming the table and the key) and gives no
+// value.
+std::optional<float> factorLookup(const QString &table, const QString &factorColumn,
+                                  const QString &keyColumn, const QString &key);
+
+// The first row of `table` whose columns equal the given values, read as a
+// factor of `factorColumn` (see factorLookup); the part-count type lookups
+// that match on two columns use it. A caller that answers a missing row with
+// its own message passes reportMissingRow = false and learns of the missing
+// row through *missingRow (set true only then; every other failure has been
+// reported).
+std::optional<float> factorLookupWhere(const QString &table, const QString &factorColumn,
+                                       const QList<KeyFilter> &keys, bool reportMissingRow = true,
+                                       bool *missingRow = nullptr);
+
+// Environment factor by type and environment: every row whose type column
+// equals `typeText` and whose envir equals environmentCode sets `factor` and
+// the label, the last row winning. No row leaves both as they were. The result
+// set stays open. False after a failure (reported).
+bool environmentFactorQuery(const QString &table, const QString &typeColumn,
+                            const QString &factorColumn, const QString &typeText,
+                            float &factor, QLabel *label);
+
+// A factor read from the first row of a table keyed by environment alone.
+struct FieldFactor {
+    float value = 0;   // single precision
+    QString text;      // the field as the data source gives it
+};
+std::optional<FieldFactor> environmentFactorLookup(const QString &table, const QString &envColumn,
+                                                   const QString &factorColumn);
+
+// Appends one row to work_table. `sub` without a value leaves wt_sub null.
+// True only when the row was stored; a failure has been reported.
+// The environment factor of every row of the environment, the last one
+// winning; no value where the table has no row or a field is not a number
+// (reported).
+std::optional<float> environmentFactorLastRow(const QString &table, const QString &envColumn,
+                                              const QString &factorColumn);
+
+bool appendPartRecord(const QString &caption, double failureRate,
+                      const std::optional<QString> &sub, const QString &name);
+
+// Whether work_table holds a row of the circuit; no value after a failure.
+std::optional<bool> circuitHasRows(const QString &name);
+// Deletes every row of the circuit / of every circuit.
+bool deleteCircuitRows(const QString &name);
+bool clearWorkTable();
+
+// Checked conversion of a field to a finite single-precision factor.
+std::optional<float> toFactor(const QVariant &value);
+// The field as text, whatever type the driver gives it.
+QString fieldText(const QVariant &value);

@@ -1,0 +1,222 @@
+#include "core/platform/form.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QWindow>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "core/platform/numbers.h"
+
+namespace {
+
+QList<Form *> &registry()
+{
+    static QList<Form *> forms;
+    return forms;
+}
+
+// Runs a box's check when the focus leaves it for another control of the
+// same window, by mouse or by keyboard. A refused check puts the focus back
+// in the box and swallows the event that moved it, so a button is not
+// pressed and a list does not open.
+//
+// A key that moves the focus (Tab, Enter, Esc) is seen before it acts. A
+// mouse press has already moved the focus to the control under the mouse
+// when an event filter sees it, so the box is the one the focus has just
+// left.
+class LeaveCheckFilter : public QObject {
+public:
+    LeaveCheckFilter()
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+            left_ = old;
+            entered_ = now;
+        });
+    }
+
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (checking_) return false;
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress) return keyPress(object, static_cast<QKeyEvent *>(event));
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+            return mousePress(object);
+        return false;
+    }
+
+private:
+    bool keyPress(QObject *object, QKeyEvent *event)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus || object != focus) return false;
+        // Tab leaves the box; Enter and Esc leave it only where they press a
+        // button of the window.
+        auto *window = qobject_cast<Form *>(focus->window());
+        const int k = event->key();
+        const bool leaves = k == Qt::Key_Tab || k == Qt::Key_Backtab
+                            || ((k == Qt::Key_Return || k == Qt::Key_Enter) && window
+                                && window->hasDefaultButton())
+                            || (k == Qt::Key_Escape && window && window->hasCancelButton());
+        return leaves && refused(focus);
+    }
+
+    bool mousePress(QObject *object)
+    {
+        auto *target = qobject_cast<QWidget *>(object);
+        if (!target || target->isWindow()) return false;
+        QWidget *focus = QApplication::focusWidget();
+        QWidget *box = nullptr;
+        if (focus && focus == entered_ && left_ && left_ != focus && left_->window() == target->window()
+            && (focus == target || focus->isAncestorOf(target) || target->isAncestorOf(focus)))
+            box = left_;  // this press has just taken the focus from `box`
+        else if (focus && focus != target && !focus->isAncestorOf(target)
+                 && focus->window() == target->window() && takesClickFocus(target))
+            box = focus;  // a control that takes no focus of its own
+        if (!box) return false;
+        left_ = nullptr;
+        return refused(box);
+    }
+
+    bool refused(QWidget *box)
+    {
+        auto *window = qobject_cast<Form *>(box->window());
+        if (!window || !window->hasLeaveCheck(box)) return false;
+        checking_ = true;
+        const bool passed = window->runLeaveCheck(box);
+        checking_ = false;
+        if (passed) return false;
+        if (box->window() == window && window->hasLeaveCheck(box)) box->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+
+    static bool takesClickFocus(QWidget *w)
+    {
+        for (; w && !w->isWindow(); w = w->parentWidget())
+            if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) return true;
+        return false;
+    }
+
+    QPointer<QWidget> left_;
+    QPointer<QWidget> entered_;
+    bool checking_ = false;
+};
+
+void installLeaveCheckFilter()
+{
+    static LeaveCheckFilter *filter = nullptr;
+    if (!filter) {
+        filter = new LeaveCheckFilter;
+        qApp->installEventFilter(filter);
+    }
+}
+
+} // namespace
+
+Form::Form(const QString &className, const QString &caption)
+{
+    setObjectName(className);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    registry().append(this);
+    installLeaveCheckFilter();
+}
+
+Form::~Form() { registry().removeAll(this); }
+
+QList<Form *> Form::allForms() { return registry(); }
+
+void Form::showForm()
+{
+    if (!isLoaded()) {
+        body_ = new QWidget(this);
+        body_->setObjectName(QStringLiteral("body"));
+        layout()->addWidget(body_);
+        buildControls(body_);
+        adjustSize();
+        if (centresOnLoad()) centreOnScreen(this);
+        onLoad();
+        if (!isLoaded()) return; // the Load closed the window
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::closeForm()
+{
+    if (isLoaded()) close();
+}
+
+void Form::hideForm() { hide(); }
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    if (isLoaded()) unload();
+    event->accept();
+}
+
+void Form::unload()
+{
+    onUnload();
+    checks_.clear();
+    QWidget *old = body_;
+    body_ = nullptr;
+    if (old) {
+        // The handler that closes the window may belong to one of its controls.
+        old->hide();
+        layout()->removeWidget(old);
+        old->setParent(nullptr);
+        old->deleteLater();
+    }
+    hide();
+}
+
+void Form::addLeaveCheck(QLineEdit *box, LeaveCheck check) { checks_.insert(box, std::move(check)); }
+
+bool Form::runLeaveCheck(QWidget *box)
+{
+    auto it = checks_.constFind(box);
+    if (it == checks_.constEnd()) return true;
+    const LeaveCheck check = it.value();
+    return check();
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    const int k = event->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        if (auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+            focused && focused->window() == this) {
+            focused->click();
+            return;
+        }
+        if (default_ && default_->isEnabled()) {
+            default_->click();
+            return;
+        }
+    } else if (k == Qt::Key_Escape && cancel_ && cancel_->isEnabled()) {
+        cancel_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void centreOnScreen(QWidget *window)
+{
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    const QSize size = window->frameGeometry().size();
+    const int left = centredEdgeTwips(area.width() * 15LL, size.width() * 15LL) / 15;
+    const int top = centredEdgeTwips(area.height() * 15LL, size.height() * 15LL) / 15;
+    window->move(area.left() + left, area.top() + top);
+}

@@ -1,0 +1,88 @@
+#pragma once
+// Window machinery shared by every window of the program.
+//
+// Each window class has one instance for the run (form<T>()). Showing a
+// window that is not loaded builds its controls and runs its Load; showing a
+// loaded one only brings it to the front. Closing unloads it: its Unload runs
+// and its controls are discarded, to be built anew at the next Load, while
+// the instance keeps its member values. Hiding keeps it loaded.
+#include "core/platform/picklist.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    Form(const QString &className, const QString &caption);
+    ~Form() override;
+
+    bool isLoaded() const { return body_ != nullptr; }
+    QString caption() const { return windowTitle(); }
+
+    void showForm();
+    void closeForm();
+    void hideForm();
+
+    // A box's check on leaving: runs when the focus is about to leave the box
+    // for another control of this window; false refuses, and the focus stays.
+    using LeaveCheck = std::function<bool()>;
+    void addLeaveCheck(QLineEdit *box, LeaveCheck check);
+    bool hasLeaveCheck(QWidget *box) const { return checks_.contains(box); }
+    bool runLeaveCheck(QWidget *box);
+
+    // Whether Enter / Esc press a button of this window.
+    bool hasDefaultButton() const { return !default_.isNull(); }
+    bool hasCancelButton() const { return !cancel_.isNull(); }
+
+    // Every window instance created so far.
+    static QList<Form *> allForms();
+
+protected:
+    // Creates the window's controls as children of `body`.
+    virtual void buildControls(QWidget *body) = 0;
+    // The window's Load, after its controls are built and it is centred.
+    virtual void onLoad() {}
+    // The window's Unload, before its controls are discarded.
+    virtual void onUnload() {}
+    virtual bool centresOnLoad() const { return true; }
+
+    // The buttons that Enter and Esc press.
+    void setDefaultButton(QPushButton *button) { default_ = button; }
+    void setCancelButton(QPushButton *button) { cancel_ = button; }
+
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void unload();
+
+    QWidget *body_ = nullptr;
+    QHash<QWidget *, LeaveCheck> checks_;
+    QPointer<QPushButton> default_;
+    QPointer<QPushButton> cancel_;
+};
+
+// The one instance of a window class.
+template <class T>
+T &form()
+{
+    static T *instance = new T();
+    return *instance;
+}
+
+// The one instance of a window class as a Form, for tables of windows.
+using FormRef = Form &(*)();
+template <class T>
+Form &formRef()
+{
+    return form<T>();
+}
+
+// Centres the window on its screen, computed in twips (15 to a pixel).
+void centreOnScreen(QWidget *window);

@@ -1,0 +1,20 @@
+#pragma once
+// Message boxes of the program. A message carries either the caption of the
+// window it belongs to or the program's name as its title.
+#include <QString>
+
+class QWidget;
+
+enum class MsgTitle { Caption, Program };
+enum class MsgIcon { None, Critical, Information };
+
+// An OK message. `window` is the window the message belongs to (its caption
+// is the title when `title` is Caption); it may be null for program messages.
+void showMessage(QWidget *window, const QString &text, MsgTitle title = MsgTitle::Caption,
+                 MsgIcon icon = MsgIcon::None);
+
+// An OK message with a fixed title of its own.
+void showTitledMessage(QWidget *window, const QString &text, const QString &title);
+
+// A Yes/No question with the window's caption as title; true on Yes.
+bool askYesNo(QWidget *window, const QString &text, MsgIcon icon = MsgIcon::None);

@@ -1,0 +1,29 @@
+#pragma once
+// Reading typed numbers and writing numbers for labels.
+#include <QString>
+
+// The number with which the text begins, after every "," has become ".".
+// Blanks are passed over; a text that does not begin with a number reads 0.
+double readDecimal(const QString &text);
+
+// The same leading-number reading without the comma replacement: counts and
+// the few values that are read as typed ("3,5" reads 3).
+double readCount(const QString &text);
+
+// The locale's conversion of the whole text to a single-precision number
+// (blanks at either end apart); a text that is not one number reads 0.
+float readLocale(const QString &text);
+
+// True when the whole text, blanks at either end apart, is one number (point
+// or comma as the decimal separator) that is finite in single precision.
+// "inf", "nan", "", "x" and "3x" are not numeric.
+bool isNumeric(const QString &text);
+
+// The short text form of a number: single precision as C's %.7G, double
+// precision as %.15G, always with a point as the decimal separator.
+QString shortText(float value);
+QString shortText(double value);
+
+// Left (or top) edge, in twips, that centres a window of the given extent on a
+// screen of the given extent: the difference halved, remainder dropped.
+int centredEdgeTwips(long long screenTwips, long long windowTwips);

@@ -1,0 +1,189 @@
+#include "core/report/printedreport.h"
+
+#include "core/platform/messages.h"
+#include "core/platform/numbers.h"
+
+#include <QFontMetrics>
+#include <QLocale>
+#include <QPainter>
+#include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+
+QString shortDate(const QDate &date) { return QLocale::system().toString(date, QLocale::ShortFormat); }
+
+QString shortTime(const QTime &time) { return QLocale::system().toString(time, QLocale::ShortFormat); }
+
+namespace {
+
+// The layout of rptVokar, in twips (1440 to an inch, 20 to a point).
+constexpr int marginLeftRight = 720;
+constexpr int marginTopBottom = 1440;
+constexpr int reportHeaderHeight = 1170;
+constexpr int pageHeaderHeight = 435;
+constexpr int detailHeight = 465;
+constexpr int pageFooterHeight = 0; // the page footer is empty
+constexpr int reportFooterHeight = 750;
+constexpr int ruleTop = 390;
+constexpr int ruleLength = 8760;
+constexpr int ruleWidth = 15;
+
+// A control of a section: left, top, width and height within the section.
+struct Place {
+    int left, top, width, height;
+    QRect at(int sectionTop) const { return QRect(left, sectionTop + top, width, height); }
+};
+
+QFont reportFont(const char *family, double points, bool bold, bool italic)
+{
+    QFont font{QString::fromLatin1(family)};
+    font.setPixelSize(qRound(points * 20)); // one pixel is one twip on the page
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+// A label: its text on one line, aligned in its place.
+void drawLabel(QPainter &painter, const QRect &place, const QFont &font, Qt::Alignment align,
+               const QString &text)
+{
+    painter.setFont(font);
+    painter.drawText(place, int(align | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip), text);
+}
+
+// A field bound to a column: its text cut to the width of its place, so that
+// a long text ends in an ellipsis instead of running into the next column.
+void drawField(QPainter &painter, const QRect &place, const QFont &font, const QString &text)
+{
+    painter.setFont(font);
+    const QString shown = QFontMetrics(font, painter.device()).elidedText(text, Qt::ElideRight, place.width());
+    painter.drawText(place, int(Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine), shown);
+}
+
+void reportHeader(QPainter &painter, int top, const QDateTime &printedAt)
+{
+    drawLabel(painter, Place{2250, 0, 5475, 600}.at(top), reportFont("Times New Roman", 15.75, true, false),
+              Qt::AlignHCenter, QLatin1String(reportTitle));
+    const QFont stamp = reportFont("Arial", 9.75, true, false);
+    drawLabel(painter, Place{8880, 0, 1005, 300}.at(top), stamp, Qt::AlignRight, shortDate(printedAt.date()));
+    drawLabel(painter, Place{8880, 330, 930, 270}.at(top), stamp, Qt::AlignRight, shortTime(printedAt.time()));
+}
+
+void pageHeader(QPainter &painter, int top)
+{
+    const QFont font = reportFont("Times New Roman", 14.25, true, false);
+    drawLabel(painter, Place{45, 0, 2265, 345}.at(top), font, Qt::AlignLeft, QStringLiteral("Component Type"));
+    drawLabel(painter, Place{2835, 0, 1815, 345}.at(top), font, Qt::AlignLeft, QStringLiteral("Sub Type"));
+    drawLabel(painter, Place{6060, 0, 2550, 345}.at(top), font, Qt::AlignLeft,
+              QStringLiteral("Value of failure rate"));
+    painter.save();
+    painter.setPen(QPen(Qt::black, ruleWidth));
+    painter.drawLine(0, top + ruleTop, ruleLength, top + ruleTop);
+    painter.restore();
+}
+
+void detail(QPainter &painter, int top, const ReportRow &row)
+{
+    const QFont font = reportFont("Times New Roman", 12, true, true);
+    drawField(painter, Place{45, 30, 2235, 375}.at(top), font, row.caption);
+    drawField(painter, Place{2865, 15, 1710, 375}.at(top), font, row.sub);
+    drawField(painter, Place{6015, 15, 2700, 375}.at(top), font, row.value);
+}
+
+void reportFooter(QPainter &painter, int top, double total)
+{
+    const QFont font = reportFont("Times New Roman", 14.25, true, true);
+    drawLabel(painter, Place{4605, 120, 1395, 375}.at(top), font, Qt::AlignRight, QStringLiteral("Total :"));
+    drawLabel(painter, Place{6060, 120, 3540, 375}.at(top), font, Qt::AlignLeft,
+              valueText(QVariant(total)));
+}
+
+void reportPrintFailure(const QPrinter *printer, const QString &what)
+{
+    const QString where = printer->outputFileName().isEmpty()
+                              ? QStringLiteral("the printer \"%1\"").arg(printer->printerName())
+                              : QStringLiteral("the file \"%1\"").arg(printer->outputFileName());
+    showMessage(nullptr, QStringLiteral("The report cannot be printed: %1 %2.").arg(where, what),
+                MsgTitle::Program, MsgIcon::Critical);
+}
+
+ReportData &previewData()
+{
+    static ReportData data;
+    return data;
+}
+
+} // namespace
+
+bool printReport(QPrinter *printer, const ReportData &data, const QDateTime &printedAt)
+{
+    printer->setFullPage(false);
+    printer->setPageMargins(QMarginsF(marginLeftRight, marginTopBottom, marginLeftRight, marginTopBottom) / 20.0,
+                            QPageLayout::Point);
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        reportPrintFailure(printer, QStringLiteral("cannot be opened"));
+        return false;
+    }
+    // Twips from the top left corner of the printable area.
+    painter.scale(printer->resolution() / 1440.0, printer->resolution() / 1440.0);
+    painter.setFont(reportFont("Arial", 8.25, false, false));
+    const double pageBottom = printer->pageLayout().paintRect(QPageLayout::Point).height() * 20.0 - pageFooterHeight;
+
+    int top = 0;
+    bool contentOnPage = false; // something below the page header
+    // Starts a new page when a section of the height does not fit below `top`.
+    auto makeRoom = [&](int height) {
+        if (!contentOnPage || top + height <= pageBottom) return true;
+        if (!printer->newPage()) return false;
+        top = 0;
+        pageHeader(painter, top);
+        top += pageHeaderHeight;
+        contentOnPage = false;
+        return true;
+    };
+
+    reportHeader(painter, top, printedAt);
+    top += reportHeaderHeight;
+    pageHeader(painter, top);
+    top += pageHeaderHeight;
+    bool pagesStarted = true;
+    for (const ReportRow &row : data.rows) {
+        if (!(pagesStarted = makeRoom(detailHeight))) break;
+        detail(painter, top, row);
+        top += detailHeight;
+        contentOnPage = true;
+    }
+    if (pagesStarted && (pagesStarted = makeRoom(reportFooterHeight))) reportFooter(painter, top, data.total);
+    const bool written = painter.end();
+    if (!pagesStarted) {
+        reportPrintFailure(printer, QStringLiteral("cannot start a new page"));
+        return false;
+    }
+    if (!written) {
+        reportPrintFailure(printer, QStringLiteral("cannot be written"));
+        return false;
+    }
+    return true;
+}
+
+void showReport(const ReportData &data)
+{
+    static QPointer<QPrintPreviewDialog> window;
+    previewData() = data;
+    if (window) {
+        if (auto *preview = window->findChild<QPrintPreviewWidget *>()) preview->updatePreview();
+    } else {
+        window = new QPrintPreviewDialog;
+        window->setObjectName(QStringLiteral("rptVokar"));
+        window->setWindowTitle(QLatin1String(reportTitle));
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowModality(Qt::NonModal);
+        QObject::connect(window, &QPrintPreviewDialog::paintRequested, window,
+                         [](QPrinter *printer) { printReport(printer, previewData()); });
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

@@ -1,0 +1,51 @@
+#include "core/report/reportdata.h"
+
+#include "core/platform/datasource.h"
+#include "core/platform/numbers.h"
+
+QString valueText(const QVariant &field)
+{
+    if (!field.isValid() || field.isNull()) return QString();
+    switch (field.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: {
+        // A single-precision rate comes back through the driver rounded to 15
+        // significant digits: it is a single when its nearest single has the
+        // same 15 digits.
+        const double value = field.toDouble();
+        const float single = float(value);
+        const QString asDouble = shortText(value);
+        return shortText(double(single)) == asDouble ? shortText(single) : asDouble;
+    }
+    default:
+        return fieldText(field);
+    }
+}
+
+std::optional<ReportData> circuitRows(const QString &circuit)
+{
+    if (!openQuery(QStringLiteral("select wt_caption, wt_sub, wt_value from work_table where wt_name = ?"),
+                   {circuit}))
+        return std::nullopt;
+    ReportData data;
+    SharedRecordset &set = sharedRecordset();
+    // The set stays open at its end, as after every read of a list.
+    while (!set.atEnd()) {
+        const QVariant value = set.field(QStringLiteral("wt_value"));
+        ReportRow row;
+        row.caption = fieldText(set.field(QStringLiteral("wt_caption")));
+        row.sub = fieldText(set.field(QStringLiteral("wt_sub")));
+        row.value = valueText(value);
+        bool number = false;
+        row.number = value.toDouble(&number);
+        if (!number) row.number = 0;
+        data.total += row.number;
+        data.rows.append(row);
+        set.moveNext();
+    }
+    return data;
+}

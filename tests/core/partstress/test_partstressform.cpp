@@ -1,0 +1,285 @@
+// The part-stress contract on a small fixture window: boxes that compute a
+// factor on leaving, the refusal kinds and readers, fixed-factor lists and
+// steps after a pick, refusals partway through "Calculate", the window that
+// records nothing, the environment sources, first focus, "Back" order, frames
+// side by side and the product helper.
+#include "core/partstress/menu.h"
+#include "core/platform/numbers.h"
+#include "core/runvalues.h"
+#include "tests/support/fixturewindow.h"
+#include "tests/support/testdatasource.h"
+#include "tests/support/uidriver.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+EnvironmentSource byType()
+{
+    return EnvironmentSource::byType("FX_ENV", "type", "PE", fixtureType);
+}
+
+} // namespace
+
+class TestPartStressForm : public QObject {
+    Q_OBJECT
+
+    FixtureWindow &window(FixtureOptions options)
+    {
+        windows_ << new FixtureWindow(options);
+        FixtureWindow &w = *windows_.last();
+        w.showForm();
+        activate(&w);
+        return w;
+    }
+    FixtureWindow &fixture() { return window({"frmFixture", byType()}); }
+    static QString label(QWidget *w, const char *name) { return control<QLabel>(w, name)->text(); }
+    static int rows() { return queryRows("select count(*) from work_table")[0][0].toInt(); }
+
+    QList<FixtureWindow *> windows_;
+
+private slots:
+    void initTestCase()
+    {
+        openTestDataSource(false);
+        createFixtureTables();
+    }
+    void init()
+    {
+        resetRun();
+        environmentCode = "GF";
+        circuitName = "board";
+    }
+    void cleanup()
+    {
+        for (FixtureWindow *w : windows_) w->closeForm();
+        qDeleteAll(windows_);
+        windows_.clear();
+    }
+
+    // An accepted value computes the factor (double precision), runs the
+    // step after the check and moves the focus on; a refused one computes
+    // nothing, runs the step all the same and keeps the focus.
+    void leaveFactorBox()
+    {
+        FixtureWindow &w = fixture();
+        auto *txtc = control<QLineEdit>(&w, "txtc");
+        LeaveOutcome ok = leaveWith(txtc, "1");
+        QVERIFY(ok.messages.isEmpty());
+        QCOMPARE(w.capacityFactor, 1.0 / 3);
+        QCOMPARE(label(&w, "lblc"), shortText(1.0 / 3));
+        QCOMPARE(label(&w, "lblc"), QString("0.333333333333333"));
+        QCOMPARE(w.afterChecks, 1);
+        QTest::qWait(10);
+        QVERIFY(holdsFocus(control<QLineEdit>(&w, "txtn")));
+        typeInto(control<QLineEdit>(&w, "txtn"), "2");
+
+        LeaveOutcome refused = leaveWith(txtc, "0");
+        QCOMPARE(refused.messages, QStringList{"Input value > 0"});
+        QVERIFY(refused.focusKept);
+        QCOMPARE(refused.text, QString());
+        QCOMPARE(label(&w, "lblc"), QString("0.333333333333333"));
+        QCOMPARE(w.afterChecks, 2);
+    }
+
+    // What each refusal does to the text, its title, and the reader.
+    void refusalKindsAndReaders_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // empty: accepted
+        QTest::addColumn<bool>("captionTitle");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("emptied") << "txtc" << "x" << "enter number" << false << "";
+        QTest::newRow("one blank") << "txtv" << "2" << "Vs must be between 0 and 1" << false << " ";
+        // The count reader stops at the comma: "0,5" reads 0.
+        QTest::newRow("count reader") << "txtv" << "0,5" << "" << false << "0,5";
+        QTest::newRow("kept") << "txtd" << "y" << "enter number" << false << "y";
+        QTest::newRow("empty passes") << "txtd" << "" << "" << false << "";
+        QTest::newRow("locale reader, caption") << "txtl" << "12" << "Input value < 10" << true << "12";
+        QTest::newRow("locale reader, accepted") << "txtl" << "9.5" << "" << false << "9.5";
+        QTest::newRow("count, not positive") << "txtn" << "0" << "number must be positive" << false << "0";
+        QTest::newRow("count, not a number") << "txtn" << "2x" << "enter number of TR" << true << "";
+    }
+    void refusalKindsAndReaders()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(bool, captionTitle);
+        QFETCH(QString, after);
+        FixtureWindow &w = fixture();
+        auto *b = control<QLineEdit>(&w, qPrintable(box));
+        b->setReadOnly(false);
+        const LeaveOutcome out = leaveWith(b, typed);
+        QCOMPARE(out.messages, message.isEmpty() ? QStringList{} : QStringList{message});
+        if (!message.isEmpty()) {
+            QCOMPARE(out.titles.first(), captionTitle ? w.caption() : programName());
+            QVERIFY(out.focusKept);
+        }
+        QCOMPARE(out.text, after);
+    }
+
+    // A fixed list sets its constant factor and label; its steps make a box
+    // editable and give it the focus.
+    void fixedFactorListAndStepsAfterPick()
+    {
+        FixtureWindow &w = fixture();
+        auto *txtd = control<QLineEdit>(&w, "txtd");
+        QVERIFY(txtd->isReadOnly());
+        pick(control<PickList>(&w, "cmbk"), "High");
+        QCOMPARE(w.stressFactor, 0.7f);
+        QCOMPARE(label(&w, "lblk"), QString("0.7"));
+        QVERIFY(!txtd->isReadOnly());
+        QVERIFY(holdsFocus(txtd));
+        QVERIFY(!w.readyToAdd); // this list does not arm
+        QCOMPARE(itemsOf(control<PickList>(&w, "cmbsrc")), (QStringList{"MIL-SPEC", "LOWER QUALITY"}));
+    }
+
+    // The checks run in the window's order; the window's own step refuses
+    // with a fixed title, empties and focuses its box, records nothing and
+    // leaves the window armed; then the part is recorded with lastRate.
+    void calculateStepsInOrder()
+    {
+        FixtureWindow &w = fixture();
+        MessageWatcher watcher;
+        press(control<QPushButton>(&w, "cmdcalc"));
+        QCOMPARE(watcher.texts(), QStringList{"Press back button or choose next part"});
+        pick(control<PickList>(&w, "cmbq"), "B");
+        QCOMPARE(label(&w, "lblq"), QString("3"));
+        pick(control<PickList>(&w, "cmbk"), "High");
+        leaveWith(control<QLineEdit>(&w, "txtc"), "9");
+        press(control<QPushButton>(&w, "cmdcalc"));
+        QCOMPARE(watcher.texts().last(), QString("Capacitance too high"));
+        QCOMPARE(watcher.messages().last().title, QString("Caution!"));
+        QCOMPARE(control<QLineEdit>(&w, "txtc")->text(), QString());
+        QVERIFY(holdsFocus(control<QLineEdit>(&w, "txtc")));
+        QVERIFY(w.readyToAdd);
+        QCOMPARE(rows(), 0);
+
+        leaveWith(control<QLineEdit>(&w, "txtc"), "3");
+        press(control<QPushButton>(&w, "cmdcalc"));
+        QCOMPARE(watcher.texts().last(), QString("Input value for number of parts"));
+        QCOMPARE(watcher.messages().last().title, programName());
+        QVERIFY(holdsFocus(control<QLineEdit>(&w, "txtn")));
+        typeInto(control<QLineEdit>(&w, "txtn"), "2");
+        const int seen = watcher.messages().size();
+        press(control<QPushButton>(&w, "cmdcalc"));
+        QCOMPARE(watcher.messages().size(), seen);
+        const float rate = float(2.0 * 3 * 1 * 2);
+        QCOMPARE(w.lastRate, double(rate));
+        QCOMPARE(label(&w, "lblres"), shortText(rate));
+        QCOMPARE(rows(), 1);
+        QVERIFY(!w.readyToAdd);
+        w.closeForm();
+        w.showForm();
+        QCOMPARE(w.lastRate, 0.0);
+        QCOMPARE(w.capacityFactor, 0.0);
+        QCOMPARE(w.stressFactor, 0.0f);
+    }
+
+    // The window that records nothing: no arming, its own button texts, no
+    // unit label; it shows its result, 0 included, and stores no row.
+    void windowThatRecordsNothing()
+    {
+        FixtureOptions o{"frmFixtureShows", byType()};
+        o.recordsNothing = true;
+        o.precision = Precision::Double;
+        FixtureWindow &w = window(o);
+        QCOMPARE(control<QPushButton>(&w, "cmdcalc")->text(), QString("CALCULATE"));
+        QCOMPARE(control<QPushButton>(&w, "cmdb")->text(), QString("BACK"));
+        for (QLabel *l : w.findChildren<QLabel *>()) QVERIFY(l->text() != "Failures/mil Hours");
+        MessageWatcher watcher;
+        pick(control<PickList>(&w, "cmbq"), "A");
+        leaveWith(control<QLineEdit>(&w, "txtc"), "1");
+        typeInto(control<QLineEdit>(&w, "txtn"), "3");
+        press(control<QPushButton>(&w, "cmdcalc"));
+        QVERIFY(watcher.texts().isEmpty());
+        QCOMPARE(label(&w, "lblres"), shortText(2 * 0.5 * (1.0 / 3) * 3));
+        press(control<QPushButton>(&w, "cmdcalc"));
+        QVERIFY(watcher.texts().isEmpty()); // no arming to lose
+        QCOMPARE(rows(), 0);
+    }
+
+    // πE by type, by environment (first row: the field's text) or its last
+    // row, or at "Calculate" from the table the list names.
+    void environmentSources()
+    {
+        FixtureWindow &typed = fixture();
+        QCOMPARE(typed.environmentFactor, 2.0f);
+        QCOMPARE(control<QLabel>(&typed, "E")->text(), QString("Environment Factor"));
+        FixtureWindow &first = window({"frmFixtureFirst", EnvironmentSource::byEnvironment("FX_ENVROWS", "envir", "pe")});
+        QCOMPARE(first.environmentFactor, 4.0f);
+        QCOMPARE(label(&first, "lblenv"), QString("4"));
+        FixtureWindow &last = window({"frmFixtureLast", EnvironmentSource::byEnvironmentLastRow("FX_ENVROWS", "envir", "pe")});
+        QCOMPARE(last.environmentFactor, 5.0f);
+        QCOMPARE(label(&last, "lblenv"), QString("5"));
+
+        FixtureOptions o{"frmFixtureListed", {}};
+        o.environmentAtCalculate = true;
+        FixtureWindow &listed = window(o);
+        QCOMPARE(listed.environmentFactor, 0.0f);
+        MessageWatcher watcher;
+        pick(control<PickList>(&listed, "cmbq"), "A");
+        leaveWith(control<QLineEdit>(&listed, "txtc"), "3");
+        typeInto(control<QLineEdit>(&listed, "txtn"), "1");
+        pick(control<PickList>(&listed, "cmbsrc"), "LOWER QUALITY");
+        press(control<QPushButton>(&listed, "cmdcalc"));
+        QCOMPARE(listed.environmentFactor, 5.0f);
+        QCOMPARE(label(&listed, "lblres"), shortText(float(5 * 0.5)));
+        listed.readyToAdd = true;
+        pick(control<PickList>(&listed, "cmbsrc"), "MIL-SPEC");
+        press(control<QPushButton>(&listed, "cmdcalc"));
+        QCOMPARE(listed.environmentFactor, 2.0f);
+        QCOMPARE(label(&listed, "lblenv"), QString("2"));
+        QVERIFY(watcher.texts().isEmpty());
+    }
+
+    // The first focus where the window names it; "Back" in each order; the
+    // frames the window places side by side.
+    void focusBackAndFrames()
+    {
+        FixtureWindow &w = fixture();
+        QVERIFY(holdsFocus(control<PickList>(&w, "cmbq")));
+        auto *fa = control<QGroupBox>(&w, "fa");
+        auto *fb = control<QGroupBox>(&w, "fb");
+        QCOMPARE(fa->y(), fb->y());
+        QVERIFY(fb->x() >= fa->x() + fa->width());
+
+        FixtureOptions o{"frmFixtureFocus", byType()};
+        o.firstFocus = "cmbk";
+        o.backOrder = BackOrder::MenuOnly;
+        FixtureWindow &focused = window(o);
+        QVERIFY(holdsFocus(control<PickList>(&focused, "cmbk")));
+        press(control<QPushButton>(&focused, "cmdb"));
+        QVERIFY(form<frmPSM_base>().isVisible());
+        QVERIFY(focused.isVisible());
+
+        for (BackOrder order : {BackOrder::MenuThenClose, BackOrder::CloseThenMenu}) {
+            FixtureOptions b{order == BackOrder::MenuThenClose ? "frmFixtureBack1" : "frmFixtureBack2", byType()};
+            b.backOrder = order;
+            FixtureWindow &closing = window(b);
+            press(control<QPushButton>(&closing, "cmdb"));
+            QVERIFY(form<frmPSM_base>().isVisible());
+            QVERIFY(!closing.isVisible());
+            QVERIFY(!closing.isLoaded());
+        }
+    }
+
+    // The product in the stated order in double precision, rounded once.
+    void productHelper()
+    {
+        const double big = std::numeric_limits<double>::max();
+        QVERIFY(std::isinf(productInOrder({big, 10, 0.01})));
+        QVERIFY(std::isfinite(productInOrder({big, 0.01, 10})));
+        const float a = 1.0f + 1e-7f, b = 3.0f, c = 1.0f / 3.0f;
+        QCOMPARE(productRoundedOnce({a, b, c}), float(double(a) * b * c));
+        QCOMPARE(productInOrder({2}), 2.0);
+    }
+};
+
+VOKAR_TEST_MAIN(TestPartStressForm)
+#include "test_partstressform.moc"

@@ -1,0 +1,170 @@
+// The query operations against a real ODBC data source.
+#include "core/platform/dataloader.h"
+#include "core/platform/datasource.h"
+#include "core/runvalues.h"
+#include "tests/support/testdatasource.h"
+#include "tests/support/uidriver.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+class TestDataSource : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        openTestDataSource(false);
+        // Small fixtures: a factor table, a per-environment table whose factor
+        // column comes back as text, and an environment-factor table.
+        execSql("create table fx_quality (quality varchar(40), pq double precision)");
+        execSql("insert into fx_quality values ('S', 0.03), ('R', 0.1), ('R', 7), ('Null', null),"
+                " ('Text', 'abc'), ('Huge', 1e300), ('O''Brien', 2.5)");
+        execSql("create table fx_env (type varchar(40), envir varchar(10), PE varchar(20))");
+        execSql("insert into fx_env values ('A', 'GB', '1'), ('A', 'GF', '2'), ('A', 'GF', '3'),"
+                " ('B', 'GB', 'x')");
+        execSql("create table fx_alone (in_envir varchar(10), GFR double precision)");
+        execSql("insert into fx_alone values ('GB', 0.5), ('GB', 9), ('GF', 1.25)");
+    }
+    void init() { resetRun(); }
+
+    void fillKeyListAppendsInOrderAndFilters()
+    {
+        QComboBox list;
+        list.addItem("already");
+        QVERIFY(fillKeyList(&list, "fx_quality", "quality"));
+        QCOMPARE(itemsOf(&list), (QStringList{"already", "S", "R", "R", "Null", "Text", "Huge", "O'Brien"}));
+        QVERIFY(sharedRecordset().isOpen());
+
+        QComboBox filtered;
+        QVERIFY(fillKeyList(&filtered, "fx_env", "PE", KeyFilter{"envir", "GF"}, "PE"));
+        QCOMPARE(itemsOf(&filtered), (QStringList{"2", "3"}));
+
+        QComboBox none;
+        QVERIFY(fillKeyList(&none, "fx_env", "type", KeyFilter{"envir", "CL"}));
+        QCOMPARE(none.count(), 0);
+    }
+
+    void factorLookupReadsTheFirstRowInSingle()
+    {
+        QCOMPARE(factorLookup("fx_quality", "pq", "quality", "R"), std::optional<float>(0.1f));
+        QVERIFY(!sharedRecordset().isOpen());
+        // Field named in another case than the column.
+        QCOMPARE(factorLookup("fx_quality", "PQ", "QUALITY", "S"), std::optional<float>(0.03f));
+        // A key with an apostrophe is a bound value.
+        QCOMPARE(factorLookup("fx_quality", "pq", "quality", "O'Brien"), std::optional<float>(2.5f));
+        // A factor stored as text converts with a checked conversion.
+        QCOMPARE(factorLookupWhere("fx_env", "pe", {{"type", "A"}, {"envir", "GB"}}),
+                 std::optional<float>(1.0f));
+    }
+
+    void unreadableFactorsAreReported_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no row") << "Z" << "Table fx_quality has no row for \"Z\".";
+        QTest::newRow("null") << "Null" << "The value of pq in table fx_quality for \"Null\" is not a number.";
+        QTest::newRow("text") << "Text" << "The value of pq in table fx_quality for \"Text\" is not a number.";
+        QTest::newRow("beyond single") << "Huge" << "The value of pq in table fx_quality for \"Huge\" is not a number.";
+    }
+    void unreadableFactorsAreReported()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, message);
+        MessageWatcher watcher;
+        QCOMPARE(factorLookup("fx_quality", "pq", "quality", key), std::nullopt);
+        QCOMPARE(watcher.texts(), QStringList{message});
+        QCOMPARE(watcher.messages().first().title, programName());
+        QCOMPARE(watcher.messages().first().icon, QMessageBox::Critical);
+    }
+
+    void environmentFactorQueryKeepsTheLastRow()
+    {
+        QLabel label;
+        float factor = 0;
+        environmentCode = "GF";
+        QVERIFY(environmentFactorQuery("fx_env", "type", "pe", "A", factor, &label));
+        QCOMPARE(factor, 3.0f);
+        QCOMPARE(label.text(), QString("3"));
+
+        // No row: factor and label stay as they were, no message.
+        MessageWatcher watcher;
+        label.setText("kept");
+        environmentCode = "CL";
+        QVERIFY(environmentFactorQuery("fx_env", "type", "pe", "A", factor, &label));
+        QCOMPARE(factor, 3.0f);
+        QCOMPARE(label.text(), QString("kept"));
+        QVERIFY(watcher.messages().isEmpty());
+
+        // A field that is not a number: message, factor 0, label empty.
+        environmentCode = "GB";
+        QVERIFY(!environmentFactorQuery("fx_env", "type", "pe", "B", factor, &label));
+        QCOMPARE(factor, 0.0f);
+        QVERIFY(label.text().isEmpty());
+        QCOMPARE(watcher.messages().size(), 1);
+    }
+
+    void environmentFactorLookupReadsTheFirstRow()
+    {
+        environmentCode = "GB";
+        const auto first = environmentFactorLookup("fx_alone", "in_envir", "gfr");
+        QVERIFY(first);
+        QCOMPARE(first->value, 0.5f);
+        QCOMPARE(first->text, QString("0.5"));
+        MessageWatcher watcher;
+        environmentCode = "ML";
+        QVERIFY(!environmentFactorLookup("fx_alone", "in_envir", "gfr"));
+        QCOMPARE(watcher.texts(), QStringList{"Table fx_alone has no row for \"ML\"."});
+    }
+
+    void workTableRows()
+    {
+        QVERIFY(appendPartRecord("Fixed Composition", double(3.772542e-4f), std::nullopt, "O'Neil board"));
+        QVERIFY(appendPartRecord("Fixed Film", 0.125, QString("RL"), "O'Neil board"));
+        QVERIFY(appendPartRecord("Fixed Film", 1.0 / 3.0, QString("RN"), "other"));
+        QVERIFY(!sharedRecordset().isOpen());
+        const auto rows = queryRows("select wt_name, wt_caption, wt_sub, wt_value from work_table"
+                                    " where wt_name = ?", {"O'Neil board"});
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0][2], QString("<null>"));
+        QCOMPARE(rows[0][3].toFloat(), 3.772542e-4f);
+        QCOMPARE(queryRows("select wt_value from work_table where wt_name = 'other'")[0][0].toDouble(),
+                 1.0 / 3.0);
+
+        QCOMPARE(circuitHasRows("O'Neil board"), std::optional<bool>(true));
+        QCOMPARE(circuitHasRows("o'neil board"), std::optional<bool>(false));
+        QVERIFY(deleteCircuitRows("O'Neil board"));
+        QCOMPARE(circuitHasRows("O'Neil board"), std::optional<bool>(false));
+        QCOMPARE(circuitHasRows("other"), std::optional<bool>(true));
+        QVERIFY(clearWorkTable());
+        QVERIFY(queryRows("select * from work_table").isEmpty());
+    }
+
+    void failedStatementsAreReportedNotSuccess()
+    {
+        MessageWatcher watcher;
+        QComboBox list;
+        QVERIFY(!fillKeyList(&list, "no_such_table", "quality"));
+        QCOMPARE(factorLookup("no_such_table", "pq", "quality", "S"), std::nullopt);
+        execSql("alter table work_table rename to work_table_away");
+        const bool stored = appendPartRecord("Fixed Film", 1.0, std::nullopt, "x");
+        const auto has = circuitHasRows("x");
+        execSql("alter table work_table_away rename to work_table");
+        QVERIFY(!stored);
+        QCOMPARE(has, std::nullopt);
+        QCOMPARE(watcher.messages().size(), 4);
+        for (const SeenMessage &m : watcher.messages())
+            QVERIFY2(m.text.startsWith("The data source \"vokar\" failed:"), qPrintable(m.text));
+    }
+
+    void scriptsSplitOutsideQuotesAndComments()
+    {
+        const QStringList s = splitSqlStatements(
+            "-- a comment; with a semicolon\ncreate table t (a varchar(9));\n"
+            "insert into t values ('x;y'), ('it''s; fine'); -- trailing\n\n");
+        QCOMPARE(s.size(), 2);
+        QVERIFY(s[1].contains("'it''s; fine'"));
+    }
+};
+
+VOKAR_TEST_MAIN(TestDataSource)
+#include "test_datasource.moc"

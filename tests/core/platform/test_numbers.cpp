@@ -1,0 +1,113 @@
+// Reading typed numbers, the numeric test and the short text form.
+#include "core/platform/numbers.h"
+
+#include <QTest>
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+class TestNumbers : public QObject {
+    Q_OBJECT
+private slots:
+    void readers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("decimal");
+        QTest::addColumn<double>("count");
+        QTest::newRow("comma is a point for decimals") << "0,5" << 0.5 << 0.0;
+        QTest::newRow("0,45") << "0,45" << 0.45 << 0.0;
+        QTest::newRow("3,5") << "3,5" << 3.5 << 3.0;
+        QTest::newRow("2.5 counts unrounded") << "2.5" << 2.5 << 2.5;
+        QTest::newRow("trailing letters") << "3x" << 3.0 << 3.0;
+        QTest::newRow("empty") << "" << 0.0 << 0.0;
+        QTest::newRow("letters") << "x" << 0.0 << 0.0;
+        QTest::newRow("leading blanks") << "  12" << 12.0 << 12.0;
+        QTest::newRow("sign") << "-3" << -3.0 << -3.0;
+        QTest::newRow("exponent E") << "1E-3" << 1e-3 << 1e-3;
+        QTest::newRow("exponent D") << "2D2" << 200.0 << 200.0;
+        QTest::newRow("exponent without digits") << "4E" << 4.0 << 4.0;
+        QTest::newRow("second point ends") << "1.2.3" << 1.2 << 1.2;
+        QTest::newRow("bare point") << "." << 0.0 << 0.0;
+        QTest::newRow("underflow without exponent")
+            << QString("0." + QString(400, '0') + "1") << 0.0 << 0.0;
+        QTest::newRow("overflow without exponent") << QString("1" + QString(400, '0'))
+                                                   << std::numeric_limits<double>::infinity()
+                                                   << std::numeric_limits<double>::infinity();
+    }
+    void readers()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, decimal);
+        QFETCH(double, count);
+        QCOMPARE(readDecimal(text), decimal);
+        QCOMPARE(readCount(text), count);
+    }
+
+    void readersIgnoreTheLocale()
+    {
+        // The program runs under the user's locale; a point is still a point.
+        const char *old = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+        QCOMPARE(readDecimal(QStringLiteral("0.25")), 0.25);
+        QCOMPARE(shortText(0.75f), QStringLiteral("0.75"));
+        if (old) std::setlocale(LC_NUMERIC, "C");
+    }
+
+    void numericTest_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("numeric");
+        for (const char *t : {"12", "-3", "0.5", "0,5", "1E-3", " 7 ", "+2", "5.", ".5", "3.4E38"})
+            QTest::newRow(t) << QString::fromLatin1(t) << true;
+        for (const char *t : {"", " ", "x", "3x", "inf", "nan", "INF", "1E", "1,2.3", "1e39",
+                              "-1e39", "1 2", "--1", "0x10", "\n4"})
+            QTest::newRow(*t ? t : "empty") << QString::fromLatin1(t) << false;
+    }
+    void numericTest()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, numeric);
+        QCOMPARE(isNumeric(text), numeric);
+    }
+
+    void shortForm_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("single");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("3") << 3.0 << true << "3";
+        QTest::newRow("0.75") << 0.75 << true << "0.75";
+        QTest::newRow("exponent") << 3.772542e-5 << true << "3.772542E-05";
+        QTest::newRow("single rounds to 7") << 1.0 / 3.0 << true << "0.3333333";
+        QTest::newRow("double keeps 15") << 1.0 / 3.0 << false << "0.333333333333333";
+        QTest::newRow("large") << 12345678.0 << true << "1.234568E+07";
+        QTest::newRow("zero") << 0.0 << true << "0";
+        QTest::newRow("negative") << -2.5 << false << "-2.5";
+    }
+    void shortForm()
+    {
+        QFETCH(double, value);
+        QFETCH(bool, single);
+        QFETCH(QString, text);
+        QCOMPARE(single ? shortText(float(value)) : shortText(value), text);
+    }
+
+    void centring_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("edge");
+        QTest::newRow("800 and 500") << 800 << 500 << 150;
+        QTest::newRow("difference 75") << 575 << 500 << 37;
+        QTest::newRow("101 wider than the screen") << 800 << 901 << -50;
+    }
+    void centring()
+    {
+        QFETCH(int, screen);
+        QFETCH(int, window);
+        QFETCH(int, edge);
+        QCOMPARE(centredEdgeTwips(screen, window), edge);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNumbers)
+#include "test_numbers.moc"

@@ -1,0 +1,396 @@
+// The report window, its sum, and the printed report read back from a PDF.
+#include "core/platform/datasource.h"
+#include "core/report/reportwindow.h"
+#include "core/partstress/menu.h"
+#include "core/report/printedreport.h"
+#include "core/runvalues.h"
+#include "tests/support/testdatasource.h"
+#include "tests/support/uidriver.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+void record(const QString &name, const QString &caption, const QVariant &sub, const QVariant &value)
+{
+    execSql("insert into work_table (wt_name, wt_caption, wt_sub, wt_value) values (?, ?, ?, ?)",
+            {name, caption, sub, value});
+}
+
+// n rows of one circuit, each worth `value`, written by one statement.
+void recordMany(const QString &name, int n, double value)
+{
+    execSql("with recursive k(i) as (select 1 union all select i + 1 from k where i < ?)"
+            " insert into work_table (wt_name, wt_caption, wt_sub, wt_value)"
+            " select ?, 'Part ' || substr('00000' || i, -5), 'S' || i, ? from k",
+            {n, name, value});
+}
+
+QString pdfText(const QString &file)
+{
+    QProcess p;
+    p.start("pdftotext", {"-layout", file, "-"});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) qFatal("pdftotext failed on %s", qPrintable(file));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QPrintPreviewDialog *previewWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<QPrintPreviewDialog *>(w); d && d->isVisible()) return d;
+    return nullptr;
+}
+
+const QDateTime printedAt(QDate(2024, 3, 7), QTime(14, 5));
+
+} // namespace
+
+class TestReport : public QObject {
+    Q_OBJECT
+    Form1 &w = form<Form1>();
+    QTemporaryDir dir;
+
+    void open(Edition e = Edition::Tarkesh)
+    {
+        resetRun();
+        form<frmPSM_base>().closeForm();
+        setEdition(e);
+        record("alpha", "Fixed Film", "RL", 0.5);
+        record("alpha", "Fixed Mica", QVariant(), 0.25);
+        record("beta", "Fixed Glass", "CYR", 2.0);
+        record("alpha", "Fixed Film Power", "RD", 0.25);
+        w.showForm();
+        activate(&w);
+    }
+    // A fresh window showing a circuit of n rows, each worth `value`.
+    void showCircuitOf(const QString &name, int n, double value)
+    {
+        resetRun();
+        recordMany(name, n, value);
+        w.showForm();
+        pick(cmbName(), name);
+        QCOMPARE(grid()->rowCount(), n);
+    }
+    PickList *cmbName() { return control<PickList>(&w, "cmbName"); }
+    QTableWidget *grid() { return control<QTableWidget>(&w, "mshg1"); }
+    QString sumLabel() { return control<QLabel>(&w, "lbllastres")->text(); }
+    QStringList calculate()
+    {
+        MessageWatcher watcher;
+        press(control<QPushButton>(&w, "cmdcalc"));
+        return watcher.texts();
+    }
+    QList<QStringList> gridRows()
+    {
+        QList<QStringList> rows;
+        for (int r = 0; r < grid()->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < 3; ++c) row << grid()->item(r, c)->text();
+            rows << row;
+        }
+        return rows;
+    }
+    QString printToPdf(const ReportData &data, const QString &name)
+    {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(dir.filePath(name));
+        MessageWatcher watcher;
+        if (!printReport(&printer, data, printedAt)) qFatal("printing failed: %s", qPrintable(watcher.texts().join(";")));
+        return pdfText(dir.filePath(name));
+    }
+
+private slots:
+    void initTestCase() { openTestDataSource(false); }
+    void init() { open(); }
+    void cleanup()
+    {
+        if (QPrintPreviewDialog *d = previewWindow()) d->close();
+        setEdition(Edition::Tarkesh);
+    }
+
+    void loadShowsTheDateTheNamesAndNoGrid()
+    {
+        QCOMPARE(w.objectName(), QString("Form1"));
+        QCOMPARE(w.windowTitle(), QString("REPORT"));
+        QCOMPARE(control<QLabel>(&w, "Label1")->text(), QString("REPORT"));
+        QCOMPARE(control<QLabel>(&w, "lblDate")->text(), shortDate(QDate::currentDate()));
+        QCOMPARE(control<QLabel>(&w, "Label23")->text(), QString("Failures/mil Hours"));
+        QCOMPARE(control<QPushButton>(&w, "cmdcalc")->text(), QString("Calculate"));
+        QCOMPARE(control<QPushButton>(&w, "cmdPrint")->text(), QString("Print"));
+        QCOMPARE(itemsOf(cmbName()), (QStringList{"alpha", "beta"}));
+        QVERIFY(cmbName()->text().isEmpty());
+        QVERIFY(!grid()->isVisible());
+        QVERIFY(w.calculateAllowed);
+    }
+
+    void pickingACircuitFillsTheGrid()
+    {
+        reportTotal = 9;
+        pick(cmbName(), "alpha");
+        QVERIFY(grid()->isVisible());
+        QCOMPARE(grid()->columnCount(), 3);
+        QStringList headers;
+        for (int c = 0; c < 3; ++c) headers << grid()->horizontalHeaderItem(c)->text();
+        QCOMPARE(headers, (QStringList{"Component Type", "Sub type", "Value of failure rate"}));
+        QCOMPARE(grid()->columnWidth(0), 5000 / 15);
+        QCOMPARE(grid()->columnWidth(1), 1500 / 15);
+        QCOMPARE(grid()->columnWidth(2), 2000 / 15);
+        // A null wt_sub is an empty cell.
+        QCOMPARE(gridRows(), (QList<QStringList>{{"Fixed Film", "RL", "0.5"},
+                                                 {"Fixed Mica", "", "0.25"},
+                                                 {"Fixed Film Power", "RD", "0.25"}}));
+        QCOMPARE(reportTotal, 0.0f);
+        QVERIFY(sumLabel().isEmpty());
+    }
+
+    void valuesAreShownInTheirOwnPrecisionWithAPoint()
+    {
+        resetRun();
+        record("p", "single", QVariant(), double(0.1f));
+        record("p", "double", QVariant(), 0.0123456789012345);
+        record("p", "whole", QVariant(), 3);
+        record("p", "large", QVariant(), 1.5e20);
+        w.showForm();
+        pick(cmbName(), "p");
+        QStringList values;
+        for (const QStringList &row : gridRows()) values << row[2];
+        QCOMPARE(values, (QStringList{"0.1", "0.0123456789012345", "3", "1.5E+20"}));
+        calculate();
+        QCOMPARE(reportTotal, 1.5e20f); // each cell read back, the large one included
+    }
+
+    void calculateSumsOncePerOpening()
+    {
+        pick(cmbName(), "alpha");
+        QCOMPARE(calculate(), QStringList{});
+        QCOMPARE(sumLabel(), QString("1"));
+        QCOMPARE(reportTotal, 1.0f);
+        QVERIFY(!w.calculateAllowed);
+
+        {
+            MessageWatcher watcher;
+            press(control<QPushButton>(&w, "cmdcalc"));
+            QCOMPARE(watcher.texts(), QStringList{"Calculated"});
+            QCOMPARE(watcher.messages()[0].title, QString("REPORT"));
+        }
+        QCOMPARE(reportTotal, 1.0f);
+        QCOMPARE(sumLabel(), QString("1"));
+
+        // Another circuit resets the sum, and Calculate still refuses.
+        pick(cmbName(), "beta");
+        QCOMPARE(gridRows(), (QList<QStringList>{{"Fixed Glass", "CYR", "2"}}));
+        QCOMPARE(reportTotal, 0.0f);
+        QVERIFY(sumLabel().isEmpty());
+        QCOMPARE(calculate(), QStringList{"Calculated"});
+        QCOMPARE(reportTotal, 0.0f);
+        QVERIFY(sumLabel().isEmpty());
+    }
+
+    void halfAndQuarterSumToThreeQuarters()
+    {
+        resetRun();
+        record("q", "a", QVariant(), 0.5);
+        record("q", "b", QVariant(), 0.25);
+        w.showForm();
+        pick(cmbName(), "q");
+        calculate();
+        QCOMPARE(sumLabel(), QString("0.75"));
+        QCOMPARE(reportTotal, 0.75f);
+    }
+
+    void circuitWithoutRowsShowsTheHeaderAlone()
+    {
+        execSql("delete from work_table where wt_name = 'beta'"); // gone since the window loaded
+        reportTotal = 4;
+        pick(cmbName(), "beta");
+        QVERIFY(grid()->isVisible());
+        QCOMPARE(grid()->rowCount(), 0);
+        QCOMPARE(grid()->horizontalHeaderItem(2)->text(), QString("Value of failure rate"));
+        calculate();
+        QCOMPARE(sumLabel(), QString("0"));
+        QCOMPARE(reportTotal, 0.0f);
+    }
+
+    void reopeningKeepsTheTotal()
+    {
+        pick(cmbName(), "alpha");
+        calculate();
+        w.close();
+        w.showForm();
+        QVERIFY(!grid()->isVisible());
+        QVERIFY(w.calculateAllowed);
+        QCOMPARE(reportTotal, 1.0f);
+        QCOMPARE(calculate(), QStringList{}); // nothing to add before a circuit choice
+        QCOMPARE(sumLabel(), QString("1"));
+        QCOMPARE(reportTotal, 1.0f);
+    }
+
+    void cellsAreReadAsCounts()
+    {
+        pick(cmbName(), "alpha");
+        // Texts the data cannot hold, put into the grid directly.
+        grid()->item(0, 2)->setText("x0.5");  // not a number at its start: 0
+        grid()->item(1, 2)->setText("2,5");   // a comma ends the number: 2
+        grid()->item(2, 2)->setText(" 1E1x"); // blanks passed over, the rest ignored: 10
+        calculate();
+        QCOMPARE(sumLabel(), QString("12"));
+    }
+
+    void rowCounterIsNotLimitedTo16Bits()
+    {
+        showCircuitOf("big", 40000, 0.5);
+        calculate();
+        QCOMPARE(sumLabel(), QString("20000"));
+    }
+
+    void closingShowsTheMenuInTarkeshOnly_data()
+    {
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<bool>("menuShown");
+        QTest::newRow("Tarkesh") << Edition::Tarkesh << true;
+        QTest::newRow("Olvane") << Edition::Olvane << false;
+    }
+    void closingShowsTheMenuInTarkeshOnly()
+    {
+        QFETCH(Edition, edition);
+        QFETCH(bool, menuShown);
+        open(edition);
+        QCOMPARE(w.findChild<QPushButton *>("cmdPrint") != nullptr, edition == Edition::Tarkesh);
+        frmPSM_base &menu = form<frmPSM_base>();
+        QVERIFY(!menu.isLoaded());
+        w.close();
+        QVERIFY(!w.isLoaded());
+        QCOMPARE(menu.isVisible(), menuShown);
+        menu.closeForm();
+    }
+
+    void printShowsThePreviewInItsOwnWindow()
+    {
+        pick(cmbName(), "alpha");
+        press(control<QPushButton>(&w, "cmdPrint"));
+        QPrintPreviewDialog *preview = previewWindow();
+        QVERIFY(preview);
+        QCOMPARE(preview->objectName(), QString("rptVokar"));
+        QVERIFY(preview->isWindow());
+        QVERIFY(!preview->parentWidget());
+        QVERIFY(!preview->isModal());
+        QVERIFY(w.isVisible());
+        // A second Print reuses the window.
+        press(control<QPushButton>(&w, "cmdPrint"));
+        int previews = 0;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            previews += qobject_cast<QPrintPreviewDialog *>(t) && t->isVisible();
+        QCOMPARE(previews, 1);
+    }
+
+    void printedReportShowsTheRowsAndTheTotal()
+    {
+        std::optional<ReportData> data = circuitRows("alpha");
+        QVERIFY(data);
+        const QString text = printToPdf(*data, "alpha.pdf");
+        QCOMPARE(text.count('\f'), 1); // one page
+        for (const QString &expected :
+             {QString("REPORT - PSM"), shortDate(printedAt.date()), shortTime(printedAt.time())})
+            QVERIFY2(text.contains(expected), qPrintable(expected + " missing in:\n" + text));
+        const QStringList lines = text.split('\n');
+        auto line = [&](const QStringList &words) {
+            return QRegularExpression("^\\s*" + words.join("\\s+") + "\\s*$");
+        };
+        for (const QStringList &words : QList<QStringList>{
+                 {"Component", "Type", "Sub", "Type", "Value", "of", "failure", "rate"},
+                 {"Fixed", "Film", "RL", "0\\.5"},
+                 {"Fixed", "Mica", "0\\.25"},
+                 {"Fixed", "Film", "Power", "RD", "0\\.25"},
+                 {"Total", ":", "1"}})
+            QVERIFY2(!lines.filter(line(words)).isEmpty(), qPrintable(words.join(" ") + " missing in:\n" + text));
+    }
+
+    void manyRowsRunAcrossPagesWithTheHeaderOnEach()
+    {
+        resetRun();
+        recordMany("long", 120, 0.25);
+        std::optional<ReportData> data = circuitRows("long");
+        QVERIFY(data);
+        const QStringList pages = printToPdf(*data, "long.pdf").split('\f', Qt::SkipEmptyParts);
+        QVERIFY2(pages.size() >= 4, qPrintable(QString::number(pages.size())));
+        int rows = 0;
+        for (int p = 0; p < pages.size(); ++p) {
+            const QString &page = pages[p];
+            QVERIFY2(page.contains(QRegularExpression("Component Type\\s+Sub Type\\s+Value of failure rate")),
+                     qPrintable(QString("page %1").arg(p + 1)));
+            QCOMPARE(page.contains("REPORT - PSM"), p == 0);
+            QCOMPARE(page.contains("Total :"), p == pages.size() - 1);
+            rows += int(page.count(QRegularExpression("Part \\d{5}\\s+S\\d+\\s+0\\.25")));
+        }
+        QCOMPARE(rows, 120);
+        QVERIFY(pages.first().contains(QRegularExpression("Part 00001\\s+S1\\s+0\\.25")));
+        QVERIFY(pages.last().contains(QRegularExpression("Part 00120\\s+S120\\s+0\\.25")));
+        QVERIFY(pages.last().contains(QRegularExpression("Total :\\s+30\\s*\\n")));
+    }
+
+    void printWithNoCircuitGivesHeadersAndNoRows()
+    {
+        QVERIFY(cmbName()->text().isEmpty());
+        std::optional<ReportData> data = circuitRows(cmbName()->text());
+        QVERIFY(data);
+        QVERIFY(data->rows.isEmpty());
+        const QString text = printToPdf(*data, "empty.pdf");
+        QVERIFY(text.contains(QRegularExpression("Component Type\\s+Sub Type\\s+Value of failure rate")));
+        QVERIFY(text.contains(QRegularExpression("Total :\\s+0\\s*\\n")));
+        QVERIFY(!text.contains("Fixed"));
+    }
+
+    void printingToAnUnwritableFileShowsAMessage()
+    {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("missing/folder/report.pdf"));
+        MessageWatcher watcher;
+        QVERIFY(!printReport(&printer, *circuitRows("alpha"), printedAt));
+        QCOMPARE(watcher.messages().size(), 1);
+        QCOMPARE(watcher.messages()[0].icon, QMessageBox::Critical);
+        QVERIFY2(watcher.texts()[0].startsWith("The report cannot be printed: the file \""),
+                 qPrintable(watcher.texts()[0]));
+    }
+
+    void failedQueryShowsTheMessageAndStops()
+    {
+        pick(cmbName(), "alpha");
+        execSql("alter table work_table rename to work_table_away");
+        {
+            MessageWatcher watcher;
+            pick(cmbName(), "beta");
+            press(control<QPushButton>(&w, "cmdPrint"));
+            QCOMPARE(watcher.messages().size(), 2);
+            for (const QString &text : watcher.texts())
+                QVERIFY2(text.startsWith("The data source \"vokar\" failed:"), qPrintable(text));
+        }
+        execSql("alter table work_table_away rename to work_table");
+        QCOMPARE(gridRows().size(), 3); // still alpha's rows
+        QVERIFY(!previewWindow());
+    }
+
+    // "Calculate" over 30,000 rows of the grid.
+    void benchmarkCalculate()
+    {
+        showCircuitOf("bench", 30000, 0.125);
+        auto *cmdcalc = control<QPushButton>(&w, "cmdcalc");
+        QBENCHMARK {
+            reportTotal = 0;
+            w.calculateAllowed = true;
+            cmdcalc->click();
+        }
+        QCOMPARE(reportTotal, 3750.0f);
+    }
+};
+
+VOKAR_TEST_MAIN(TestReport)
+#include "test_report.moc"

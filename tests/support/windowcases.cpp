@@ -1,0 +1,224 @@
+#include "tests/support/windowcases.h"
+
+#include "core/partstress/menu.h"
+#include "core/platform/numbers.h"
+#include "core/runvalues.h"
+#include "tests/support/testdatasource.h"
+#include "tests/support/uidriver.h"
+
+#include <QLabel>
+
+namespace windowcases {
+
+QList<WindowCase> inFamily(const WindowFamily &family, QList<WindowCase> cases)
+{
+    for (WindowCase &c : cases) c.family = &family;
+    return cases;
+}
+
+int rows() { return queryRows("select count(*) from work_table")[0][0].toInt(); }
+
+bool holds(double value)
+{
+    return queryRows("select count(*) from work_table where wt_value = ?", {value})[0][0] == "1";
+}
+
+QString label(QWidget &w, const char *name) { return control<QLabel>(&w, name)->text(); }
+
+void calculate(PartStressForm &w, const WindowCase &c) { press(control<QPushButton>(&w, c.calculate)); }
+
+void act(PartStressForm &w, const Act &a)
+{
+    QWidget *target = control<QWidget>(&w, a.control);
+    if (auto *list = qobject_cast<PickList *>(target)) {
+        pick(list, a.text);
+        return;
+    }
+    auto *box = qobject_cast<QLineEdit *>(target);
+    typeInto(box, a.text);
+    if (a.leave) leaveBox(box);
+}
+
+PartStressForm &open(const WindowCase &c, const QString &environment)
+{
+    environmentCode = environment;
+    *c.family->menuType = c.key;
+    circuitName = "board";
+    PartStressForm &w = c.window();
+    w.showForm();
+    activate(&w);
+    return w;
+}
+
+QList<Act> partActs(const WindowCase &c)
+{
+    QList<Act> acts = c.arm;
+    for (const Refusal &r : c.refusals) acts << r.answer;
+    return acts;
+}
+
+void fillPart(PartStressForm &w, const WindowCase &c, const QHash<QString, QString> &replaced)
+{
+    for (Act a : partActs(c)) {
+        a.text = replaced.value(a.control, a.text);
+        act(w, a);
+    }
+}
+
+const WindowCase &find(const QList<WindowCase> &cases, const QString &key)
+{
+    for (const WindowCase &c : cases)
+        if (c.key == key) return c;
+    qFatal("no window for %s", qPrintable(key));
+}
+
+void addWindowRows(const QList<WindowCase> &cases)
+{
+    QTest::addColumn<QString>("key");
+    for (const WindowCase &c : cases) QTest::newRow(qPrintable(c.window().objectName())) << QString(c.key);
+}
+
+void checkOpenedFromTheMenu(const WindowCase &c)
+{
+    const WindowFamily &f = *c.family;
+    environmentCode = "GF";
+    circuitName = "board";
+    frmPSM_base &menu = form<frmPSM_base>();
+    menu.showForm();
+    activate(&menu);
+    pick(control<PickList>(&menu, f.menuList), c.key);
+    PartStressForm &w = c.window();
+    QCOMPARE(*f.menuType, QString(c.key));
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.windowTitle(), c.caption);
+    const QString pe = queryRows(QString("select %1 from %2 where %3 = ? and envir = 'GF'")
+                                     .arg(f.envFactorColumn, f.envTable, f.envTypeColumn),
+                                 {QString(c.key)})[0][0];
+    QCOMPARE(w.environmentFactor, pe.toFloat());
+    QCOMPARE(label(w, "lblenv"), shortText(pe.toFloat()));
+    QVERIFY(!itemsOf(control<PickList>(&w, "cmbq")).isEmpty());
+    QVERIFY(control<PickList>(&w, "cmbq")->text().isEmpty());
+}
+
+void checkRecordsOnePart(const WindowCase &c)
+{
+    PartStressForm &w = open(c);
+    MessageWatcher watcher;
+    calculate(w, c);
+    QCOMPARE(watcher.texts(), QStringList{c.notArmed});
+    QCOMPARE(watcher.messages().last().title, c.caption);
+    for (const Act &a : c.arm) act(w, a);
+    for (const Refusal &r : c.refusals) {
+        const int seen = watcher.messages().size();
+        calculate(w, c);
+        QCOMPARE(watcher.messages().size(), seen + 1);
+        QCOMPARE(watcher.texts().last(), r.message);
+        QCOMPARE(watcher.messages().last().title, r.captionTitle ? c.caption : QString("Tarkesh"));
+        QVERIFY2(holdsFocus(control<QWidget>(&w, r.focus)), r.focus);
+        QVERIFY(w.readyToAdd);
+        QCOMPARE(rows(), 0);
+        act(w, r.answer);
+    }
+    const int seen = watcher.messages().size();
+    calculate(w, c);
+    QCOMPARE(watcher.messages().size(), seen);
+    const double rate = c.rate();
+    const auto recorded = queryRows("select wt_name, wt_caption, wt_sub, wt_value from work_table");
+    QCOMPARE(recorded.size(), 1);
+    QCOMPARE(recorded[0].mid(0, 3), (QStringList{"board", c.caption, c.sub}));
+    // The stored value to the last bit, at the window's precision.
+    QVERIFY2(holds(rate), qPrintable(recorded[0][3]));
+    if (c.doublePrecision) {
+        QVERIFY(!holds(double(float(rate)))); // not a single
+        QCOMPARE(label(w, c.result), shortText(rate));
+    } else {
+        QCOMPARE(label(w, c.result), shortText(float(rate)));
+    }
+    QCOMPARE(w.lastRate, rate);
+    QVERIFY(!w.readyToAdd);
+
+    calculate(w, c);
+    QCOMPARE(watcher.texts().last(), c.notArmed);
+    QCOMPARE(rows(), 1);
+}
+
+void checkArmingEvents(const WindowCase &c)
+{
+    PartStressForm &w = open(c);
+    MessageWatcher watcher;
+    fillPart(w, c);
+    calculate(w, c);
+    QCOMPARE(rows(), 1);
+    QVERIFY(!w.readyToAdd);
+    for (const ArmingEvent &e : c.arming) {
+        act(w, e.event);
+        QVERIFY2(w.readyToAdd == e.arms, qPrintable(QString("%1 %2").arg(e.event.control, e.event.text)));
+        QWidget *target = control<QWidget>(&w, e.event.control);
+        if (holdsFocus(target) && e.event.leave) {
+            auto *box = qobject_cast<QLineEdit *>(target);
+            // A refused value: answer with a valid one before going on.
+            typeInto(box, "0.5");
+            leaveBox(box);
+        }
+        w.readyToAdd = false;
+        // Nothing left focused whose leaving would count for the next event.
+        control<QPushButton>(&w, c.calculate)->setFocus();
+    }
+    QCOMPARE(rows(), 1);
+}
+
+void checkClickOnCalculateLeavesTheBoxFirst(const WindowCase &c, const QString &box, bool records)
+{
+    PartStressForm &w = open(c);
+    MessageWatcher watcher;
+    fillPart(w, c);
+    calculate(w, c);
+    QCOMPARE(rows(), 1);
+    auto *b = control<QLineEdit>(&w, qPrintable(box));
+    typeInto(b, b->text());
+    calculate(w, c);
+    QCOMPARE(rows(), records ? 2 : 1);
+    QCOMPARE(watcher.texts(), records ? QStringList() : QStringList{c.notArmed});
+}
+
+void addBoxCheckColumns()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message"); // empty: accepted
+    QTest::addColumn<bool>("captionTitle");
+    QTest::addColumn<QString>("after");
+}
+
+void addCountAndTemperatureRows(const QList<WindowCase> &cases)
+{
+    for (const WindowCase &c : cases) {
+        const QString name = c.window().objectName();
+        auto row = [&](const QString &what) -> QTestData & { return QTest::newRow(qPrintable(name + " " + what)); };
+        row("count 0") << QString(c.key) << c.count << "0" << "number must be positive" << false << "0";
+        row("count 3a") << QString(c.key) << c.count << "3a" << "enter number of TR" << true << "";
+        row("count 2.5") << QString(c.key) << c.count << "2.5" << "" << false << "2.5";
+        if (c.limit == 0) continue;
+        const QString limit = QString::number(c.limit), above = QString::number(c.limit + 1);
+        const QString range = "Input value between 0 and " + limit;
+        row("T limit") << QString(c.key) << "txtt" << limit << "" << false << limit;
+        row("T above") << QString(c.key) << "txtt" << above << range << false << "";
+        row("T -1") << QString(c.key) << "txtt" << "-1" << range << false << "";
+        row("T abc") << QString(c.key) << "txtt" << "abc" << "enter number" << false << "";
+    }
+}
+
+void checkLeavingABox(const WindowCase &c, const QString &box, const QString &text, const QString &message,
+                      bool captionTitle, const QString &after)
+{
+    PartStressForm &w = open(c);
+    const LeaveOutcome seen = leaveWith(control<QLineEdit>(&w, qPrintable(box)), text);
+    const bool refused = !message.isEmpty();
+    QCOMPARE(seen.messages, refused ? QStringList{message} : QStringList());
+    if (refused) QCOMPARE(seen.titles[0], captionTitle ? c.caption : QString("Tarkesh"));
+    QCOMPARE(seen.focusKept, refused);
+    QCOMPARE(seen.text, after);
+}
+
+} // namespace windowcases

@@ -1,0 +1,115 @@
+#pragma once
+// The table of model-window cases: each row states one window's controls,
+// the actions of a complete part, the refusals of "Calculate" in order, the
+// recorded row and the events that arm it again. The checks below run one
+// row through the real widgets; a family's test adds rows and calls them.
+#include "core/partstress/partstressform.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QTest>
+#include <functional>
+
+namespace windowcases {
+
+// A user's action: a pick in a list, or a text typed into a box (then left
+// with Tab when `leave`).
+struct Act {
+    const char *control;
+    QString text;
+    bool leave = false;
+};
+
+// A refusal of "Calculate" and the action that answers it.
+struct Refusal {
+    QString message;
+    bool captionTitle;
+    const char *focus;
+    Act answer;
+};
+
+// An event after a recorded part, and whether it arms the window again.
+struct ArmingEvent {
+    Act event;
+    bool arms;
+};
+
+// Where the menu lists a family's windows and reads their environment factor
+// (`envTable` by `envTypeColumn` = the key and envir).
+struct WindowFamily {
+    const char *menuList;
+    QString *menuType;
+    const char *envTable;
+    const char *envTypeColumn;
+    const char *envFactorColumn;
+};
+
+struct WindowCase {
+    const char *key; // the menu's item and the family's type
+    PartStressForm &(*window)();
+    QString caption;
+    const char *calculate;
+    const char *back;
+    const char *result;
+    const char *count;
+    QString notArmed;
+    double limit;             // of `txtt`, 0 where the window has none
+    QList<Act> arm;           // starts a part in a fresh window
+    QList<Refusal> refusals;  // then "Calculate" asks for these, in order
+    QString sub;              // wt_sub of the part ("<null>": none)
+    bool doublePrecision;
+    std::function<double()> rate; // λp of the part in environment GF
+    QList<ArmingEvent> arming;
+    const WindowFamily *family = nullptr;
+};
+
+template <class T>
+PartStressForm &windowOf()
+{
+    return form<T>();
+}
+
+// The rows with their family set.
+QList<WindowCase> inFamily(const WindowFamily &family, QList<WindowCase> cases);
+
+inline ArmingEvent picked(const char *list, const char *item, bool arms) { return {{list, item}, arms}; }
+inline ArmingEvent left(const char *box, const char *text, bool arms) { return {{box, text, true}, arms}; }
+
+// ---- driving one row ----
+int rows();
+// Whether a row of work_table holds exactly this failure rate.
+bool holds(double value);
+QString label(QWidget &w, const char *name);
+void calculate(PartStressForm &w, const WindowCase &c);
+void act(PartStressForm &w, const Act &a);
+// Opens the window as the menu does.
+PartStressForm &open(const WindowCase &c, const QString &environment = "GF");
+// The actions of a complete part: the arming, then every answer.
+QList<Act> partActs(const WindowCase &c);
+// A complete part, with some answers replaced.
+void fillPart(PartStressForm &w, const WindowCase &c, const QHash<QString, QString> &replaced = {});
+// The table's row by key.
+const WindowCase &find(const QList<WindowCase> &cases, const QString &key);
+// A data column "key" with one row per window.
+void addWindowRows(const QList<WindowCase> &cases);
+
+// ---- the checks of one row ----
+void checkOpenedFromTheMenu(const WindowCase &c);
+// From a fresh window: not armed, then each check of "Calculate" in its
+// order, then one recorded row, then not armed again.
+void checkRecordsOnePart(const WindowCase &c);
+// After a recorded part, which events arm the window again; the boxes that
+// arm on leaving do so also when their check refuses the value.
+void checkArmingEvents(const WindowCase &c);
+// With the focus in the box, a click on "Calculate" first runs the box's
+// check: it records again where the box arms on leaving.
+void checkClickOnCalculateLeavesTheBoxFirst(const WindowCase &c, const QString &box, bool records);
+// Columns key, box, text, message (empty: accepted), captionTitle, after;
+// rows of the count box and of `txtt` for every window.
+void addBoxCheckColumns();
+void addCountAndTemperatureRows(const QList<WindowCase> &cases);
+void checkLeavingABox(const WindowCase &c, const QString &box, const QString &text, const QString &message,
+                      bool captionTitle, const QString &after);
+
+} // namespace windowcases
