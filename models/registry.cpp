@@ -1,5 +1,6 @@
 #include "models/registry.h"
 
+#include "models/interconnect/interconnectwindows.h"
 #include "models/resistors/fixedresistors.h"
 #include "models/resistors/frmr1.h"
 #include "models/resistors/variablenonwirewound.h"
@@ -24,6 +25,13 @@ const std::vector<ModelWindow> &modelWindows()
         modelWindow<frmr13>("frmr13"),
         modelWindow<frmr14>("frmr14"),
         modelWindow<frmr15>("frmr15"),
+        // Coils, relays, connectors, interconnection assemblies and
+        // connections (MIL-HDBK-217F sections 11.2, 13.2, 15.2, 16.1, 17.1).
+        modelWindow<frmcoils>("frmcoils"),
+        modelWindow<frmrel>("frmrel"),
+        modelWindow<frmPSMconnector>("frmPSMconnector"),
+        modelWindow<frmPSMconnection>("frmPSMconnection"),
+        modelWindow<frmPSMinter>("frmPSMinter"),
     };
     return windows;
 }

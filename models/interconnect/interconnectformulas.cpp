@@ -1,5 +1,7 @@
 #include "models/interconnect/interconnectformulas.h"
 
+#include "core/partstress/product.h"
+
 #include <cmath>
 
 namespace {
@@ -46,16 +48,6 @@ float coilPartRate(float lambdaB, float pq, float pc, float pe)
     return rate;
 }
 
-float relayPartRate(float pe, float pq, double n, float lambdaB)
-{
-    return static_cast<float>(static_cast<double>(pe) * pq * n * lambdaB);
-}
-
-float connectionPartRate(float pq, double n, float lambdaB, float pe)
-{
-    return static_cast<float>(static_cast<double>(pq) * n * lambdaB * pe);
-}
-
 std::optional<float> connectorTemperatureRise(float gauge, float amperes)
 {
     for (const GaugeRise &row : kGaugeRises)
@@ -78,15 +70,10 @@ float connectorActivePinsFactor(float activeContacts)
     return static_cast<float>(std::exp(std::pow(q, kActivePinsExponent)));
 }
 
-float connectorPartRate(float pe, double n, float lambdaB, float pk, float pp)
-{
-    return static_cast<float>(static_cast<double>(pe) * n * lambdaB * pk * pp);
-}
-
 float interconnectionPartRate(float pe, float pq, double n, float lambdaB, float pc,
                               double n1, double n2)
 {
     const float handSoldered = pc + kHandSolderedAddend;
-    const double perAssembly = static_cast<double>(pe) * pq * n * lambdaB;
-    return static_cast<float>(perAssembly * (static_cast<double>(handSoldered) * n2 + double(pc) * n1));
+    const double holes = static_cast<double>(handSoldered) * n2 + static_cast<double>(pc) * n1;
+    return productRoundedOnce({pe, pq, n, lambdaB, holes});
 }
