@@ -42,7 +42,8 @@ void act(PartStressForm &w, const Act &a)
 PartStressForm &open(const WindowCase &c, const QString &environment)
 {
     environmentCode = environment;
-    *c.family->menuType = c.key;
+    // Windows opened by a button or a one-item list set no menu type.
+    if (c.family->menuType) *c.family->menuType = c.key;
     circuitName = "board";
     PartStressForm &w = c.window();
     w.showForm();
