@@ -275,7 +275,13 @@ PickList *PartStressForm::addFactorList(QWidget *container, const char *name, co
                                         bool arms, QString *chosen)
 {
     PickList *list = declareList(container, name, caption);
-    QLabel *label = addValueRow(container, labelCaption, labelName);
+    QLabel *label = nullptr;
+    if (factorLabelsBeside_) {
+        label = makeValueLabel(container, labelName);
+        addBeside(container, labelCaption, label);
+    } else {
+        label = addValueRow(container, labelCaption, labelName);
+    }
     dataLists_.push_back({list, table});
     factors_.push_back(factor);
     if (chosen) choices_.push_back(chosen);

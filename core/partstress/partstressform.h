@@ -241,6 +241,9 @@ protected:
                                  QString *chosen = nullptr);
     // A step that runs after each pick in the list, after the list's own work.
     void afterPick(PickList *list, Step step);
+    // The factor lists declared after this call show their label right of
+    // the list, on its row, instead of on the row below.
+    void setFactorLabelsBeside(bool beside = true) { factorLabelsBeside_ = beside; }
 
     // ---- boxes ----
 
@@ -378,6 +381,7 @@ private:
     QLabel *lblfr_ = nullptr;
     BackOrder backOrder_ = BackOrder::MenuThenClose;
     bool recordsNothing_ = false;
+    bool factorLabelsBeside_ = false;
 };
 
 // The message for a result that is not a finite failure rate above 0.

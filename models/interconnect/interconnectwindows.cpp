@@ -37,6 +37,7 @@ void frmcoils::declare(QWidget *body)
                      boxtests::count(QStringLiteral("enter number of D"), Reader::Decimal));
     lblfr_ = makeValueLabel(body, "lblfr");
     addBeside(body, QStringLiteral("Base Failure Rate"), lblfr_);
+    setFactorLabelsBeside();
     PickList *cmbCF = addFactorList(body, "cmbCF", QStringLiteral("Construction "),
                                     {QStringLiteral("con_coil"), QStringLiteral("con"), QStringLiteral("CF")},
                                     constructionFactor, "lblcf", QStringLiteral("Construction Factor"), true);
@@ -73,6 +74,7 @@ frmrel::frmrel()
 
 void frmrel::declare(QWidget *body)
 {
+    setFactorLabelsBeside();
     PickList *cmbfr = addFactorList(body, "cmbfr", QStringLiteral("Type"),
                                     {QStringLiteral("t_rel"), QStringLiteral("type"), QStringLiteral("fb")},
                                     baseFailureRate, "lblfr", QStringLiteral("Base Failure Rate"), true,
@@ -240,6 +242,7 @@ void frmPSMinter::declare(QWidget *body)
 {
     addRow(body, QString(),
            makeLabel(body, "LblIA", QStringLiteral("INTERCONNECTION ASSEMBLIES WITH PLATED THROUGH HOLES")));
+    setFactorLabelsBeside();
     PickList *cmbfr = addFactorList(body, "cmbfr", QStringLiteral("Generic Failure Rate"),
                                     {QStringLiteral("INTER_hb"), QStringLiteral("T"), QStringLiteral("hb")},
                                     genericFailureRate, "Lblfr", QString(), true, &chosenTechnology);

@@ -269,6 +269,23 @@ private slots:
         }
     }
 
+    // A factor list's label below the list, or beside it on its row where
+    // the window places it so; the pick shows the factor either way.
+    void factorLabelBesideItsList()
+    {
+        FixtureWindow &below = fixture();
+        QVERIFY(control<QLabel>(&below, "lblq")->y() > control<PickList>(&below, "cmbq")->y());
+        FixtureOptions o{"frmFixtureBeside", byType()};
+        o.factorLabelsBeside = true;
+        FixtureWindow &w = window(o);
+        auto *cmbq = control<PickList>(&w, "cmbq");
+        auto *lblq = control<QLabel>(&w, "lblq");
+        QVERIFY(qAbs(lblq->geometry().center().y() - cmbq->geometry().center().y()) <= 2);
+        QVERIFY(lblq->x() >= cmbq->x() + cmbq->width());
+        pick(cmbq, "B");
+        QCOMPARE(lblq->text(), QString("3"));
+    }
+
     // The product in the stated order in double precision, rounded once.
     void productHelper()
     {
