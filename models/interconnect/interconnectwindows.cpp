@@ -156,8 +156,12 @@ frmPSMconnector::frmPSMconnector()
 
 void frmPSMconnector::declare(QWidget *body)
 {
+    // The contact temperature, the current, the gauge and the number of
+    // active contacts are read with the locale's conversion.
+    const QString enterNumber = QStringLiteral("enter number");
     QLineEdit *txtt = addBox(body, "txtt", QStringLiteral("Internal Contact Operating Temperature"),
-                             {boxtests::notNumber(OnRefusal::Empty),
+                             {{[](const QString &t) { return !isLocaleNumber(t); }, enterNumber, MsgTitle::Program,
+                               OnRefusal::Empty},
                               boxtests::below(Reader::Decimal, 0, QStringLiteral("Input value > 0 "),
                                               OnRefusal::Empty)});
     QLabel *lblfr = addUnitRow(body, QStringLiteral("Base Failure Rate"), "lblfr");
@@ -188,11 +192,10 @@ void frmPSMconnector::declare(QWidget *body)
     requireText(txtt, cap);
     // The gauge, the current and the number of active contacts must be
     // numbers for which the rise and piP have a value.
-    const QString enterNumber = QStringLiteral("enter number");
-    addCheck({[cmbG] { return !isNumeric(cmbG->text()); }, enterNumber, MsgTitle::Program, cmbG});
-    addCheck({[txtA] { return !isNumeric(txtA->text()) || readLocale(txtA->text()) < 0; }, enterNumber,
+    addCheck({[cmbG] { return !isLocaleNumber(cmbG->text()); }, enterNumber, MsgTitle::Program, cmbG});
+    addCheck({[txtA] { return !isLocaleNumber(txtA->text()) || readLocale(txtA->text()) < 0; }, enterNumber,
               MsgTitle::Program, txtA});
-    addCheck({[txtAC] { return !isNumeric(txtAC->text()) || readLocale(txtAC->text()) < 1; }, enterNumber,
+    addCheck({[txtAC] { return !isLocaleNumber(txtAC->text()) || readLocale(txtAC->text()) < 1; }, enterNumber,
               MsgTitle::Program, txtAC});
 
     // The temperature rise is an aid: it enters no other value.

@@ -13,6 +13,7 @@
 #include "tests/support/windowcases.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <cmath>
 
 using namespace windowcases;
@@ -122,7 +123,12 @@ class TestInterconnectWindows : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { openTestDataSource(true); }
+    void initTestCase()
+    {
+        // The connector's texts are read with the locale's conversion.
+        QLocale::setDefault(QLocale::c());
+        openTestDataSource(true);
+    }
     void init() { resetRun(); }
 
     void recordsOnePart_data() { addWindowRows(windows()); }
@@ -249,6 +255,9 @@ void TestInterconnectWindows::leavingABox_data()
         {"CONNECTORS", "txtt", "-1", "Input value > 0 ", false, ""},
         {"CONNECTORS", "txtt", "abc", "enter number", false, ""},
         {"CONNECTORS", "txtt", "", "enter number", false, ""},
+        // Read with the locale's conversion (the tests run in the C locale).
+        {"CONNECTORS", "txtt", "40.5", "", false, "40.5"},
+        {"CONNECTORS", "txtt", "40,5", "enter number", false, ""},
         {"INTERCONNECTIONS", "TxtN", "0", "number must be positive", false, "0"},
         {"INTERCONNECTIONS", "TxtN", "3a", "enter number of INTERCONNECTION", true, ""},
         // N1 and N2 accept 0, not a negative number, an empty or a letter text.
@@ -430,6 +439,7 @@ void TestInterconnectWindows::connectorRefusesInputsWithoutARate_data()
     QTest::newRow("contacts 0") << "txtAC" << "0";
     QTest::newRow("contacts 0.5") << "txtAC" << "0.5";
     QTest::newRow("contacts abc") << "txtAC" << "abc";
+    QTest::newRow("contacts 2,5 in the C locale") << "txtAC" << "2,5";
     QTest::newRow("current x") << "txtA" << "x";
     QTest::newRow("current 1x") << "txtA" << "1x";
     QTest::newRow("current -1") << "txtA" << "-1";
