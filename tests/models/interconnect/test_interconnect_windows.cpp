@@ -161,6 +161,8 @@ private slots:
     void connectorTemperatureBeyondTheSingleRangeIsRefused();
     void interconnectionWithoutWaveSolderingRecords();
     void interconnectionWithNoHolesIsRefused();
+    void armingRowWithAFactorOfZero_data();
+    void armingRowWithAFactorOfZero();
 };
 
 // Each list item and button of the menu opens its window, which reads its
@@ -534,6 +536,54 @@ void TestInterconnectWindows::interconnectionWithNoHolesIsRefused()
     QCOMPARE(watcher.messages().last().title, QString("Tarkesh"));
     QVERIFY(holdsFocus(control<QWidget>(&w, "txtN1")));
     QVERIFY(w.readyToAdd);
+    QCOMPARE(rows(), 0);
+}
+
+// A pick whose row holds 0 arms the window; "Calculate" then asks for that
+// choice in its place among the checks.
+void TestInterconnectWindows::armingRowWithAFactorOfZero_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("update"); // sets the factor; %1 is the value
+    QTest::addColumn<QString>("was");
+    QTest::addColumn<QStringList>("acts");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("relay type") << "relays" << "update t_rel set fb = %1 where type = 'Hybrid'" << "0.5"
+                                << QStringList{"cmbfr=Hybrid", "txtn=2"}
+                                << QStringList{" Choise QF", " Choise type"} << "cmbfr";
+    QTest::newRow("technology") << "INTERCONNECTIONS"
+                                << QString("update INTER_hb set hb = %1 where T = '%2'").arg("%1", printedWiring)
+                                << "4.1e-05" << QStringList{QString("cmbfr=") + printedWiring}
+                                << QStringList{" Choise Technology"} << "cmbfr";
+    QTest::newRow("mating cycles") << "CONNECTORS" << "update INTER_pk set pk = %1 where per = '>50'" << "4.0"
+                                   << QStringList{"cmbM=>50"} << QStringList{" Choise Mating/Unmating Cycles"}
+                                   << "cmbM";
+}
+
+void TestInterconnectWindows::armingRowWithAFactorOfZero()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, update);
+    QFETCH(QString, was);
+    QFETCH(QStringList, acts);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, focus);
+    const WindowCase &c = find(windows(), key);
+    execSql(update.arg("0"));
+    PartStressForm &w = open(c);
+    MessageWatcher watcher;
+    for (const QString &a : acts) act(w, {qPrintable(a.section('=', 0, 0)), a.section('=', 1)});
+    QVERIFY(w.readyToAdd);
+    if (messages.size() > 1) {
+        calculate(w, c);
+        act(w, {"cmbQF", "Lower"});
+    }
+    calculate(w, c);
+    execSql(update.arg(was));
+    QCOMPARE(watcher.texts(), messages);
+    QCOMPARE(watcher.messages().last().title, c.caption);
+    QVERIFY(holdsFocus(control<QWidget>(&w, qPrintable(focus))));
     QCOMPARE(rows(), 0);
 }
 
