@@ -222,4 +222,15 @@ void checkLeavingABox(const WindowCase &c, const QString &box, const QString &te
     QCOMPARE(seen.text, after);
 }
 
+void checkLeavingABoxRow(const QList<WindowCase> &cases)
+{
+    QFETCH(QString, key);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QFETCH(bool, captionTitle);
+    QFETCH(QString, after);
+    checkLeavingABox(find(cases, key), box, text, message, captionTitle, after);
+}
+
 } // namespace windowcases

@@ -111,5 +111,7 @@ void addBoxCheckColumns();
 void addCountAndTemperatureRows(const QList<WindowCase> &cases);
 void checkLeavingABox(const WindowCase &c, const QString &box, const QString &text, const QString &message,
                       bool captionTitle, const QString &after);
+// The same for the current row of a data table made with addBoxCheckColumns.
+void checkLeavingABoxRow(const QList<WindowCase> &cases);
 
 } // namespace windowcases

@@ -277,16 +277,7 @@ void TestInterconnectWindows::leavingABox_data()
             << QString(r.after);
 }
 
-void TestInterconnectWindows::leavingABox()
-{
-    QFETCH(QString, key);
-    QFETCH(QString, box);
-    QFETCH(QString, text);
-    QFETCH(QString, message);
-    QFETCH(bool, captionTitle);
-    QFETCH(QString, after);
-    checkLeavingABox(find(windows(), key), box, text, message, captionTitle, after);
-}
+void TestInterconnectWindows::leavingABox() { checkLeavingABoxRow(windows()); }
 
 // Parts worked by hand from the handbook formulas and the shipped factors,
 // recorded through the windows (GF unless the row says otherwise).

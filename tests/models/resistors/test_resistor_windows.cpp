@@ -299,16 +299,7 @@ private slots:
         QTest::newRow("frmr12 taps beyond single") << r12 << "txtntaps" << "-1e39" << "enter number" << false
                                                    << "-1e39";
     }
-    void checksOnLeavingABox()
-    {
-        QFETCH(QString, key);
-        QFETCH(QString, box);
-        QFETCH(QString, text);
-        QFETCH(QString, message);
-        QFETCH(bool, captionTitle);
-        QFETCH(QString, after);
-        checkLeavingABox(windowCase(key), box, text, message, captionTitle, after);
-    }
+    void checksOnLeavingABox() { checkLeavingABoxRow(windows()); }
 
     // λb at the handbook's worked points, to three significant figures, as
     // the window shows it.
