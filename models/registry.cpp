@@ -1,5 +1,6 @@
 #include "models/registry.h"
 
+#include "models/capacitors/capacitorwindows.h"
 #include "models/interconnect/interconnectwindows.h"
 #include "models/resistors/fixedresistors.h"
 #include "models/resistors/frmr1.h"
@@ -25,6 +26,26 @@ const std::vector<ModelWindow> &modelWindows()
         modelWindow<frmr13>("frmr13"),
         modelWindow<frmr14>("frmr14"),
         modelWindow<frmr15>("frmr15"),
+        // Capacitors (MIL-HDBK-217F section 10).
+        modelWindow<frmC1>("frmC1"),
+        modelWindow<frmC2>("frmC2"),
+        modelWindow<frmc3>("frmc3"),
+        modelWindow<frmc4>("frmc4"),
+        modelWindow<frmC5>("frmC5"),
+        modelWindow<frmc6>("frmc6"),
+        modelWindow<frmc7>("frmc7"),
+        modelWindow<frmc8>("frmc8"),
+        modelWindow<frmc9>("frmc9"),
+        modelWindow<frmc10>("frmc10"),
+        modelWindow<frmc11>("frmc11"),
+        modelWindow<frmc12>("frmc12"),
+        modelWindow<frmc13>("frmc13"),
+        modelWindow<frmc14>("frmc14"),
+        modelWindow<frmc15>("frmc15"),
+        modelWindow<frmc16>("frmc16"),
+        modelWindow<frmc17>("frmc17"),
+        modelWindow<frmc18>("frmc18"),
+        modelWindow<frmc19>("frmc19"),
         // Coils, relays, connectors, interconnection assemblies and
         // connections (MIL-HDBK-217F sections 11.2, 13.2, 15.2, 16.1, 17.1).
         modelWindow<frmcoils>("frmcoils"),

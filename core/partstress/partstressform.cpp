@@ -227,6 +227,23 @@ void PartStressForm::addBeside(QWidget *container, const QString &caption, QWidg
     grid->addWidget(control, row, column + 1);
 }
 
+void PartStressForm::spanRow(QWidget *control)
+{
+    QGridLayout *grid = gridOf(control->parentWidget());
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(control), &row, &column, &rowSpan, &columnSpan);
+    auto *line = new QHBoxLayout;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        QLayoutItem *item = grid->itemAtPosition(row, c);
+        if (!item || !item->widget()) continue;
+        QWidget *w = item->widget();
+        grid->removeWidget(w);
+        line->addWidget(w);
+    }
+    line->addStretch();
+    grid->addLayout(line, row, 0, 1, grid->columnCount());
+}
+
 QLabel *PartStressForm::addUnitRow(QWidget *container, const QString &caption, const char *valueName,
                                    const QString &unit)
 {
@@ -451,9 +468,9 @@ QLineEdit *PartStressForm::addStressBox(QWidget *frame, const QString &caption, 
     return txts_;
 }
 
-QLabel *PartStressForm::addBaseRateLabel(QWidget *frame, const QString &unit)
+QLabel *PartStressForm::addBaseRateLabel(QWidget *frame, const QString &unit, const QString &caption)
 {
-    lblfr_ = addUnitRow(frame, QStringLiteral("Base Failure Rate"), "lblfr", unit);
+    lblfr_ = addUnitRow(frame, caption, "lblfr", unit);
     return lblfr_;
 }
 

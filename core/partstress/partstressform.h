@@ -210,6 +210,10 @@ protected:
                 QLabel *after = nullptr);
     // A control and its caption right of the last row's, on the same row.
     void addBeside(QWidget *container, const QString &caption, QWidget *control);
+    // The control's row as one line across the whole width of its frame: its
+    // caption, then the control (for a list whose items are longer than the
+    // frame's columns leave room for). Call it once the frame's rows exist.
+    void spanRow(QWidget *control);
     QLabel *addUnitRow(QWidget *container, const QString &caption, const char *valueName,
                        const QString &unit = QStringLiteral("Failures/mil Hours"));
     // A row with a caption and the sunken label `name` that shows a value.
@@ -271,8 +275,10 @@ protected:
                                  bool armsOnLeave = false);
     // The power stress box `txts` from 0 to 0.9.
     QLineEdit *addStressBox(QWidget *frame, const QString &caption, bool armsOnLeave);
-    // The base failure rate `lblfr`, with its unit label where `unit` is not empty.
-    QLabel *addBaseRateLabel(QWidget *frame, const QString &unit = QStringLiteral("Failures/mil Hours"));
+    // The base failure rate `lblfr` after its caption, with its unit label
+    // where `unit` is not empty.
+    QLabel *addBaseRateLabel(QWidget *frame, const QString &unit = QStringLiteral("Failures/mil Hours"),
+                             const QString &caption = QStringLiteral("Base Failure Rate"));
     // "Calculate" checks: the number of parts, then T and S where the window has them.
     void requireBoxes(const QString &countMessage);
     // Values typed, read again by "Calculate".

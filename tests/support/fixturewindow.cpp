@@ -40,6 +40,8 @@ void FixtureWindow::declare(QWidget *body)
     PickList *cmbsrc = addPlainList(fa, "cmbsrc", QStringLiteral("Source"),
                                     {QStringLiteral("MIL-SPEC"), QStringLiteral("LOWER QUALITY")});
 
+    spanRow(cmbsrc);
+
     QGroupBox *fb = addFrame(body, "fb", QStringLiteral("fb"), FramePlace::Beside);
     BoxOptions capacity;
     capacity.tests = {boxtests::notNumber(OnRefusal::Empty),
@@ -59,6 +61,7 @@ void FixtureWindow::declare(QWidget *body)
     addBox(fb, "txtl", QStringLiteral("Length"),
            {boxtests::above(Reader::Locale, 10, QStringLiteral("Input value < 10"), OnRefusal::Keep, false,
                             MsgTitle::Caption)});
+    addBaseRateLabel(fb, QString(), QStringLiteral("Base Rate"));
     afterPick(cmbk, makeEditableStep(txtd));
     afterPick(cmbk, focusStep(txtd));
 

@@ -240,6 +240,35 @@ private slots:
 
     // The first focus where the window names it; "Back" in each order; the
     // frames the window places side by side.
+    // A spanned row puts its control right after its caption, left of the
+    // column where the frame's other controls start.
+    void spannedRow()
+    {
+        FixtureWindow &w = fixture();
+        auto *cmbq = control<PickList>(&w, "cmbq");
+        auto *cmbsrc = control<PickList>(&w, "cmbsrc");
+        QLabel *source = nullptr;
+        for (QLabel *l : control<QGroupBox>(&w, "fa")->findChildren<QLabel *>())
+            if (l->text() == "Source") source = l;
+        QVERIFY(source);
+        QVERIFY(cmbsrc->x() < cmbq->x());
+        QVERIFY(cmbsrc->x() >= source->x() + source->width());
+        QVERIFY(cmbsrc->y() > cmbq->y());
+    }
+
+    // The base failure rate under the window's own caption, without a unit.
+    void baseRateLabelCaption()
+    {
+        FixtureWindow &w = fixture();
+        auto *fb = control<QGroupBox>(&w, "fb");
+        QStringList texts;
+        for (QLabel *l : fb->findChildren<QLabel *>()) texts << l->text();
+        QVERIFY(texts.contains("Base Rate"));
+        QVERIFY(!texts.contains("Base Failure Rate"));
+        QVERIFY(!texts.contains("Failures/mil Hours"));
+        QVERIFY(control<QLabel>(fb, "lblfr")->text().isEmpty());
+    }
+
     void focusBackAndFrames()
     {
         FixtureWindow &w = fixture();
