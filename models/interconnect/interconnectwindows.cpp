@@ -112,9 +112,9 @@ frmPSMconnection::frmPSMconnection()
 
 void frmPSMconnection::declare(QWidget *body)
 {
-    addRow(body, QString(),
-           new QLabel(QStringLiteral("Connections used on all assemblies exept those using plated through holes"),
-                      body));
+    auto *heading = new QLabel(
+        QStringLiteral("Connections used on all assemblies exept those using plated through holes"), body);
+    addRow(body, QString(), heading);
     PickList *cbType = addFactorList(body, "Cb_type", QStringLiteral("Connection type"),
                                      {QStringLiteral("con_BFR"), QStringLiteral("con_type"), QStringLiteral("bfr")},
                                      baseFailureRate, "Lb_BFR", QStringLiteral("Base failure rate"), true,
@@ -136,6 +136,7 @@ void frmPSMconnection::declare(QWidget *body)
     addCheck({[this] { return txtNumC_->text().isEmpty() || !isNumeric(txtNumC_->text()); },
               QStringLiteral("Enter number of connections"), MsgTitle::Caption, txtNumC_, OnRefusal::Empty});
     requireFactor(qualityFactor, QStringLiteral("Choise QF"), cbGr);
+    spanRow(heading);
 }
 
 std::optional<double> frmPSMconnection::computeRate()
@@ -243,8 +244,8 @@ frmPSMinter::frmPSMinter()
 
 void frmPSMinter::declare(QWidget *body)
 {
-    addRow(body, QString(),
-           makeLabel(body, "LblIA", QStringLiteral("INTERCONNECTION ASSEMBLIES WITH PLATED THROUGH HOLES")));
+    QLabel *lblIA = makeLabel(body, "LblIA", QStringLiteral("INTERCONNECTION ASSEMBLIES WITH PLATED THROUGH HOLES"));
+    addRow(body, QString(), lblIA);
     setFactorLabelsBeside();
     PickList *cmbfr = addFactorList(body, "cmbfr", QStringLiteral("Generic Failure Rate"),
                                     {QStringLiteral("INTER_hb"), QStringLiteral("T"), QStringLiteral("hb")},
@@ -282,6 +283,7 @@ void frmPSMinter::declare(QWidget *body)
     // A board has wave-soldered or hand-soldered holes.
     addCheck({[this] { return readDecimal(txtN1_->text()) == 0 && readDecimal(txtN2_->text()) == 0; },
               positiveMessage, MsgTitle::Program, txtN1_});
+    spanRow(lblIA);
 }
 
 std::optional<double> frmPSMinter::computeRate()
