@@ -12,6 +12,7 @@
 #include "core/platform/numbers.h"
 #include "core/runvalues.h"
 #include "models/capacitors/capacitorwindows.h"
+#include "tests/support/approx.h"
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
 #include "tests/support/windowcases.h"
@@ -269,8 +270,6 @@ const WindowCase &caseOf(const QString &window)
     qFatal("no window %s", qPrintable(window));
 }
 
-bool closeTo(double actual, double expected) { return std::fabs(actual - expected) <= 1e-6 * std::fabs(expected); }
-
 } // namespace
 
 class TestCapacitorWindows : public QObject {
@@ -454,16 +453,7 @@ private slots:
             row(cap, "0,5", "", "0,5");
         }
     }
-    void checksOnLeavingABox()
-    {
-        QFETCH(QString, key);
-        QFETCH(QString, box);
-        QFETCH(QString, text);
-        QFETCH(QString, message);
-        QFETCH(bool, captionTitle);
-        QFETCH(QString, after);
-        checkLeavingABox(find(windows(), key), box, text, message, captionTitle, after);
-    }
+    void checksOnLeavingABox() { checkLeavingABoxRow(windows()); }
 
     // The capacitance factor shows when the box is left with an accepted
     // value (worked by hand: a * C^b); a refused value changes nothing.

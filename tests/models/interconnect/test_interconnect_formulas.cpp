@@ -12,19 +12,9 @@
 #include <type_traits>
 
 #include "models/interconnect/interconnectformulas.h"
+#include "tests/support/approx.h"
 
 namespace {
-
-bool closeTo(double actual, double expected, double relative = 1e-6)
-{
-    return std::fabs(actual - expected) <= relative * std::fabs(expected);
-}
-
-QByteArray describe(double actual, double expected)
-{
-    return QByteArray("got ") + QByteArray::number(actual, 'g', 12) + ", expected "
-           + QByteArray::number(expected, 'g', 12);
-}
 
 #define COMPARE_CLOSE(actual, expected)                                                   \
     QVERIFY2(closeTo((actual), (expected)), describe((actual), (expected)).constData())

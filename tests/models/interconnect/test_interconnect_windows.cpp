@@ -8,6 +8,7 @@
 #include "core/runvalues.h"
 #include "models/interconnect/interconnectformulas.h"
 #include "models/interconnect/interconnectwindows.h"
+#include "tests/support/approx.h"
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
 #include "tests/support/windowcases.h"
@@ -112,8 +113,6 @@ frmPSM_base &menu()
     activate(&m);
     return m;
 }
-
-bool closeTo(double actual, double expected) { return std::fabs(actual - expected) <= 1e-6 * std::fabs(expected); }
 
 double recordedValue() { return queryRows("select wt_value from work_table")[0][0].toDouble(); }
 
