@@ -79,6 +79,12 @@ void addWindowRows(const QList<WindowCase> &cases)
     for (const WindowCase &c : cases) QTest::newRow(qPrintable(c.window().objectName())) << QString(c.key);
 }
 
+const WindowCase &rowCase(const QList<WindowCase> &cases)
+{
+    QFETCH(QString, key);
+    return find(cases, key);
+}
+
 void checkOpenedFromTheMenu(const WindowCase &c)
 {
     const WindowFamily &f = *c.family;
@@ -224,13 +230,12 @@ void checkLeavingABox(const WindowCase &c, const QString &box, const QString &te
 
 void checkLeavingABoxRow(const QList<WindowCase> &cases)
 {
-    QFETCH(QString, key);
     QFETCH(QString, box);
     QFETCH(QString, text);
     QFETCH(QString, message);
     QFETCH(bool, captionTitle);
     QFETCH(QString, after);
-    checkLeavingABox(find(cases, key), box, text, message, captionTitle, after);
+    checkLeavingABox(rowCase(cases), box, text, message, captionTitle, after);
 }
 
 } // namespace windowcases

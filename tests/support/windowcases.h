@@ -93,6 +93,8 @@ void fillPart(PartStressForm &w, const WindowCase &c, const QHash<QString, QStri
 const WindowCase &find(const QList<WindowCase> &cases, const QString &key);
 // A data column "key" with one row per window.
 void addWindowRows(const QList<WindowCase> &cases);
+// The case of the current data row's "key".
+const WindowCase &rowCase(const QList<WindowCase> &cases);
 
 // ---- the checks of one row ----
 void checkOpenedFromTheMenu(const WindowCase &c);

@@ -306,22 +306,19 @@ private slots:
     void openedFromTheMenu_data() { addWindowRows(windows()); }
     void openedFromTheMenu()
     {
-        QFETCH(QString, key);
-        checkOpenedFromTheMenu(find(windows(), key));
+        checkOpenedFromTheMenu(rowCase(windows()));
     }
 
     void recordsOnePartAfterItsChecks_data() { addWindowRows(windows()); }
     void recordsOnePartAfterItsChecks()
     {
-        QFETCH(QString, key);
-        checkRecordsOnePart(find(windows(), key));
+        checkRecordsOnePart(rowCase(windows()));
     }
 
     void armingEvents_data() { addWindowRows(windows()); }
     void armingEvents()
     {
-        QFETCH(QString, key);
-        checkArmingEvents(find(windows(), key));
+        checkArmingEvents(rowCase(windows()));
     }
 
     // The part against the handbook, its base rate as the windows' examples

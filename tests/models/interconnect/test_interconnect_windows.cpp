@@ -133,15 +133,13 @@ private slots:
     void recordsOnePart_data() { addWindowRows(windows()); }
     void recordsOnePart()
     {
-        QFETCH(QString, key);
-        checkRecordsOnePart(find(windows(), key));
+        checkRecordsOnePart(rowCase(windows()));
     }
 
     void armingEvents_data() { addWindowRows(windows()); }
     void armingEvents()
     {
-        QFETCH(QString, key);
-        checkArmingEvents(find(windows(), key));
+        checkArmingEvents(rowCase(windows()));
     }
 
     void opensFromTheMenu_data();
