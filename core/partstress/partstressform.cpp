@@ -169,6 +169,7 @@ void PartStressForm::buildControls(QWidget *body)
     txtt_ = txts_ = count_ = nullptr;
     lblfr_ = nullptr;
     column_ = frameRow_ = nullptr;
+    factorLabelsBeside_ = false;
     body_ = body;
     auto *layout = new QVBoxLayout(body);
     columns_ = new QHBoxLayout;

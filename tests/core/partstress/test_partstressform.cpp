@@ -313,6 +313,12 @@ private slots:
         QVERIFY(lblq->x() >= cmbq->x() + cmbq->width());
         pick(cmbq, "B");
         QCOMPARE(lblq->text(), QString("3"));
+        // Each Load declares the window anew.
+        press(control<QPushButton>(&w, "cmdb"));
+        w.showForm();
+        activate(&w);
+        QVERIFY(qAbs(control<QLabel>(&w, "lblq")->geometry().center().y()
+                     - control<PickList>(&w, "cmbq")->geometry().center().y()) <= 2);
     }
 
     // The product in the stated order in double precision, rounded once.
