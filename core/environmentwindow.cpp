@@ -45,8 +45,11 @@ void frmEnv::onLoad()
     boardTotal = 0;
     environmentCode.clear();
     cbENV->clearText();
-    fillKeyList(cbENV, QStringLiteral("envir"), QStringLiteral("envir_c"), std::nullopt,
-                QStringLiteral("envir_c"));
+    // The first statement of the run: when it fails (reported), the data
+    // source is of no use and the window does not open.
+    if (!fillKeyList(cbENV, QStringLiteral("envir"), QStringLiteral("envir_c"), std::nullopt,
+                     QStringLiteral("envir_c")))
+        closeForm();
 }
 
 void frmEnv::startMethod(void (*openFirstWindow)())

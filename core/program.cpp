@@ -18,8 +18,11 @@ bool startProgram(Edition which)
                     MsgTitle::Program, MsgIcon::Critical);
         return false;
     }
-    form<frmEnv>().showForm();
-    return true;
+    // The window's Load runs the first statement; it closes the window when
+    // that fails, and the start fails with it.
+    frmEnv &environment = form<frmEnv>();
+    environment.showForm();
+    return environment.isLoaded();
 }
 
 int runProgram(int argc, char **argv, Edition which)

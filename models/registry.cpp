@@ -6,6 +6,9 @@
 #include "models/resistors/frmr1.h"
 #include "models/resistors/variablenonwirewound.h"
 #include "models/resistors/variablewirewound.h"
+#include "models/semiconductors/diodes.h"
+#include "models/semiconductors/highfrequencytransistors.h"
+#include "models/semiconductors/lowfrequencytransistors.h"
 
 #include <QByteArray>
 
@@ -46,6 +49,16 @@ const std::vector<ModelWindow> &modelWindows()
         modelWindow<frmc17>("frmc17"),
         modelWindow<frmc18>("frmc18"),
         modelWindow<frmc19>("frmc19"),
+        // Discrete semiconductors (MIL-HDBK-217F section 6).
+        modelWindow<frmtr1>("frmtr1"),
+        modelWindow<frmtr2>("frmtr2"),
+        modelWindow<frmtr4>("frmtr4"),
+        modelWindow<frmtr5>("frmtr5"),
+        modelWindow<frmtr6>("frmtr6"),
+        modelWindow<frmtr7>("frmtr7"),
+        modelWindow<frmtr8>("frmtr8"),
+        modelWindow<frmD1>("frmD1"),
+        modelWindow<frmD2>("frmD2"),
         // Coils, relays, connectors, interconnection assemblies and
         // connections (MIL-HDBK-217F sections 11.2, 13.2, 15.2, 16.1, 17.1).
         modelWindow<frmcoils>("frmcoils"),

@@ -22,16 +22,24 @@ const FactorTable highFrequencyQualities{QStringLiteral("TR_6789"), QStringLiter
                                          QStringLiteral("qf_tr")};
 
 // The key of the first transistor row of the part type, as a whole number;
-// 0 when the row has no key that reads as one. No value after a failure of
-// the data source (reported).
+// 0 when it is a number outside the whole numbers. The key is read as the
+// stored text, so that only a key whose whole text is a number counts as one.
+// No value after a failure of the data source or a key that is not a number
+// (both reported).
 std::optional<int> transistorKey(const TypeRates &types, const QString &partType)
 {
-    const QString sql = QStringLiteral("select key from %1 where %2 = ? and %3 = ?")
+    const QString sql = QStringLiteral("select cast(key as varchar(255)) as key_text from %1"
+                                       " where %2 = ? and %3 = ?")
                             .arg(types.rates.table, types.rates.keyColumn, types.envColumn);
     if (!openQuery(sql, {partType, environmentCode})) return std::nullopt;
-    const std::optional<float> key = toFactor(sharedRecordset().field(QStringLiteral("Key")));
+    const std::optional<float> key = toFactor(sharedRecordset().field(QStringLiteral("key_text")));
     sharedRecordset().close();
-    if (!key || *key != std::trunc(*key) || std::fabs(*key) > 1000) return 0;
+    if (!key) {
+        reportNotNumber(types.rates.table, QStringLiteral("key"),
+                        partType + QStringLiteral("\", \"") + environmentCode);
+        return std::nullopt;
+    }
+    if (*key != std::trunc(*key) || std::fabs(*key) > 1000) return 0;
     return int(*key);
 }
 
@@ -155,13 +163,15 @@ void PartCountStep::chooseType(const QString &text)
         showMessage(this, t.noRateMessage, MsgTitle::Program);
         return;
     }
-    if (!rate) {
+    std::optional<int> key;
+    if (rate && types.keySelectsQualityTable) key = transistorKey(types, text);
+    if (!rate || (types.keySelectsQualityTable && !key)) {
+        // Reported by the data layer: nothing read is left to add.
         genericFailureRate = 0;
         rateLabel->clear();
+        readyToAdd = false;
         return;
     }
-    std::optional<int> key;
-    if (types.keySelectsQualityTable && !(key = transistorKey(types, text))) return;
     genericFailureRate = *rate;
     rateLabel->setText(shortText(genericFailureRate));
     if (types.keySelectsQualityTable) {
@@ -230,6 +240,12 @@ void PartCountStep::calculate()
         return;
     }
     const float total = float(addition(readCount(countBox->text())) + double(*t.total));
+    // A product beyond single precision would be shown, recorded and summed
+    // as if it were a rate: refused, and the step stays armed.
+    if (!std::isfinite(total)) {
+        showMessage(this, invalidResultMessage);
+        return;
+    }
     if (t.recordsRows && !appendPartRecord(t.caption, total, std::nullopt, circuitName)) return;
     *t.total = total;
     resultLabel->setText(shortText(total));

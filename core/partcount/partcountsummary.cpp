@@ -1,6 +1,7 @@
 #include "core/partcount/partcountsummary.h"
 
 #include "core/environmentwindow.h"
+#include "core/platform/messages.h"
 #include "core/platform/numbers.h"
 #include "core/partcount/partcountsteps.h"
 #include "core/runvalues.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <cmath>
 
 namespace {
 
@@ -58,10 +60,17 @@ void Frm_total::buildControls(QWidget *body)
 
 void Frm_total::onLoad()
 {
-    boardTotal = float(double(capacitorTotal) + double(resistorTotal) + double(transistorTotal)
-                       + double(interconnectionTotal) + double(connectionTotal) + double(connectorTotal));
+    const float sum = float(double(capacitorTotal) + double(resistorTotal) + double(transistorTotal)
+                            + double(interconnectionTotal) + double(connectionTotal)
+                            + double(connectorTotal));
+    // Finite class totals may still sum beyond single precision: such a sum
+    // is refused and the board's label stays empty.
+    const bool valid = std::isfinite(sum);
+    if (valid) boardTotal = sum;
     for (const TotalRow &r : totalRows)
-        findChild<QLabel *>(QLatin1String(r.valueLabel))->setText(shortText(*r.total));
+        findChild<QLabel *>(QLatin1String(r.valueLabel))
+            ->setText(r.total != &boardTotal || valid ? shortText(*r.total) : QString());
+    if (!valid) showMessage(this, invalidResultMessage);
 }
 
 void Frm_total::onUnload()

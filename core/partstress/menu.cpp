@@ -163,10 +163,10 @@ void frmPSM_base::onLoad()
         const auto control = std::find_if(menu.begin(), menu.end(), [name](const MenuControl &c) {
             return qstrcmp(c.name, name) == 0;
         });
-        if (!fillKeyList(list(name), QLatin1String(control->table), QLatin1String(control->column),
-                         KeyFilter{QStringLiteral("envir"), environmentCode},
-                         QLatin1String(control->column)))
-            return; // reported by the data layer
+        // A list that cannot be filled has been reported; the others are
+        // still filled.
+        fillKeyList(list(name), QLatin1String(control->table), QLatin1String(control->column),
+                    KeyFilter{QStringLiteral("envir"), environmentCode}, QLatin1String(control->column));
     }
 }
 

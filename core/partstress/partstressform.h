@@ -389,7 +389,3 @@ private:
     bool recordsNothing_ = false;
     bool factorLabelsBeside_ = false;
 };
-
-// The message for a result that is not a finite failure rate above 0.
-inline const QString invalidResultMessage =
-    QStringLiteral("Result is not valid: check the chosen factors and the typed values");

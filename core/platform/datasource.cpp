@@ -6,10 +6,11 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
-#include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <cmath>
@@ -49,6 +50,8 @@ void reportNoRow(const QString &table, const QString &key)
                 MsgTitle::Program, MsgIcon::Critical);
 }
 
+} // namespace
+
 void reportNotNumber(const QString &table, const QString &column, const QString &key)
 {
     showMessage(nullptr,
@@ -57,20 +60,42 @@ void reportNotNumber(const QString &table, const QString &column, const QString 
                 MsgTitle::Program, MsgIcon::Critical);
 }
 
+namespace {
+
+// The busy cursor while a statement runs: on a data source that another user
+// holds locked, the driver waits out its busy timeout before it answers.
+class BusyCursor {
+public:
+    BusyCursor()
+        : shown_(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
+    {
+        if (shown_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~BusyCursor()
+    {
+        if (shown_) QGuiApplication::restoreOverrideCursor();
+    }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+
+private:
+    bool shown_;
+};
+
 // Runs a statement outside the shared result set.
 bool execDirect(const QString &sql, const QVariantList &values)
 {
     QSqlQuery statement(dbConnection());
-    if (!statement.prepare(sql)) {
-        reportFailure(statement.lastError());
-        return false;
+    bool ran = false;
+    {
+        BusyCursor busy;
+        if (statement.prepare(sql)) {
+            for (const QVariant &v : values) statement.addBindValue(v);
+            ran = statement.exec();
+        }
     }
-    for (const QVariant &v : values) statement.addBindValue(v);
-    if (!statement.exec()) {
-        reportFailure(statement.lastError());
-        return false;
-    }
-    return true;
+    if (!ran) reportFailure(statement.lastError());
+    return ran;
 }
 
 QString whereClause(const QList<KeyFilter> &keys, QVariantList &values)
@@ -134,16 +159,38 @@ void SharedRecordset::close()
     }
     open_ = false;
     atEnd_ = true;
+    columns_.clear();
+    floating_.clear();
 }
 
-QVariant SharedRecordset::field(const QString &column) const
+int SharedRecordset::columnIndex(const QString &column) const
 {
-    if (atEnd()) return {};
-    const QSqlRecord record = sharedQuery().record();
-    for (int i = 0; i < record.count(); ++i)
-        if (record.fieldName(i).compare(column, Qt::CaseInsensitive) == 0)
-            return sharedQuery().value(i);
-    return {};
+    // Most reads name the column as the query does: the plain comparison
+    // first, then the one without regard to case.
+    for (int i = 0; i < columns_.size(); ++i)
+        if (columns_[i] == column) return i;
+    for (int i = 0; i < columns_.size(); ++i)
+        if (columns_[i].compare(column, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+QVariant SharedRecordset::field(const QString &column) const { return field(columnIndex(column)); }
+
+QVariant SharedRecordset::field(int index) const
+{
+    if (atEnd() || index < 0 || index >= columns_.size()) return {};
+    const QVariant value = sharedQuery().value(index);
+    if (!floating_[index] || value.typeId() != QMetaType::QString) return value;
+    // The driver's own conversion reads only the number a text begins with
+    // ("1.5abc" as 1.5): the stored text is read whole instead.
+    const QString text = value.toString();
+    if (const std::optional<double> number = readWholeNumber(text)) return *number;
+    const QString word = text.trimmed();
+    for (const auto &[name, number] :
+         {std::pair{"inf", HUGE_VAL}, {"+inf", HUGE_VAL}, {"infinity", HUGE_VAL}, {"-inf", -HUGE_VAL},
+          {"-infinity", -HUGE_VAL}, {"nan", std::numeric_limits<double>::quiet_NaN()}})
+        if (word.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return number;
+    return text;
 }
 
 bool openQuery(const QString &sql, const QVariantList &values)
@@ -152,19 +199,31 @@ bool openQuery(const QString &sql, const QVariantList &values)
     if (set.isOpen()) set.close();
     QSqlQuery &q = sharedQuery();
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        reportFailure(q.lastError());
-        return false;
+    // Floating-point fields come as the stored text (see field).
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    bool ran = false, atEnd = true;
+    {
+        BusyCursor busy;
+        if (q.prepare(sql)) {
+            for (const QVariant &v : values) q.addBindValue(v);
+            ran = q.exec();
+            if (ran) atEnd = !q.next();
+        }
     }
-    for (const QVariant &v : values) q.addBindValue(v);
-    if (!q.exec()) {
+    if (!ran) {
         const QSqlError error = q.lastError();
         q.clear();
         reportFailure(error);
         return false;
     }
+    const QSqlRecord record = q.record();
+    for (int i = 0; i < record.count(); ++i) {
+        set.columns_ << record.fieldName(i);
+        const int type = record.field(i).metaType().id();
+        set.floating_ << (type == QMetaType::Double || type == QMetaType::Float);
+    }
     set.open_ = true;
-    set.atEnd_ = !q.next();
+    set.atEnd_ = atEnd;
     return true;
 }
 
@@ -177,8 +236,9 @@ bool fillKeyList(QComboBox *list, const QString &table, const QString &keyColumn
     if (!orderColumn.isEmpty()) sql += QStringLiteral(" order by ") + orderColumn;
     if (!openQuery(sql, values)) return false;
     SharedRecordset &set = sharedRecordset();
+    const int key = set.columnIndex(keyColumn);
     while (!set.atEnd()) {
-        list->addItem(fieldText(set.field(keyColumn)));
+        list->addItem(fieldText(set.field(key)));
         set.moveNext();
     }
     return true;
@@ -330,7 +390,11 @@ std::optional<float> toFactor(const QVariant &value)
         number = value.toDouble(&ok);
         break;
     default:
-        number = QLocale::c().toDouble(value.toString().trimmed(), &ok);
+        // A text is a number only when the whole of it is one.
+        if (const std::optional<double> whole = readWholeNumber(value.toString())) {
+            number = *whole;
+            ok = true;
+        }
         break;
     }
     if (!ok || !std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max())

@@ -33,13 +33,24 @@ public:
     void moveNext();
     void close();
     // A field of the current row by column name, in any case; null when the
-    // set is at its end or has no such column.
+    // set is at its end or has no such column. The names are resolved once
+    // per query, so a read by name costs what a read by position does. A
+    // number column gives a double when its stored text is wholly a number
+    // (infinity included), else that text as the data source holds it.
     QVariant field(const QString &column) const;
+    // The position of a column of the open query, in any case; -1 when none.
+    int columnIndex(const QString &column) const;
+    // A field of the current row by position (see field).
+    QVariant field(int index) const;
 
 private:
     friend bool openQuery(const QString &, const QVariantList &);
     bool open_ = false;
     bool atEnd_ = true;
+    // The open query's columns: names, and whether the driver types them as
+    // floating-point numbers (read as text, see field).
+    QStringList columns_;
+    QList<bool> floating_;
 };
 SharedRecordset &sharedRecordset();
 
@@ -117,6 +128,10 @@ std::optional<bool> circuitHasRows(const QString &name);
 // Deletes every row of the circuit / of every circuit.
 bool deleteCircuitRows(const QString &name);
 bool clearWorkTable();
+
+// The message for a field that is null or not a number, naming the table and
+// the key of its row.
+void reportNotNumber(const QString &table, const QString &column, const QString &key);
 
 // Checked conversion of a field to a finite single-precision factor.
 std::optional<float> toFactor(const QVariant &value);

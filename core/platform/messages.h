@@ -18,3 +18,9 @@ void showTitledMessage(QWidget *window, const QString &text, const QString &titl
 
 // A Yes/No question with the window's caption as title; true on Yes.
 bool askYesNo(QWidget *window, const QString &text, MsgIcon icon = MsgIcon::None);
+
+// The refusal of a computed rate or sum that is not a finite number (for a
+// model window's result also one that is not above 0); the window's caption
+// is its title.
+inline const QString invalidResultMessage =
+    QStringLiteral("Result is not valid: check the chosen factors and the typed values");

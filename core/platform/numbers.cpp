@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cmath>
@@ -10,6 +11,20 @@
 #include <string>
 
 namespace {
+
+// The decimal exponent written from `from` on (optional sign, digits), held
+// within +-10^12: beyond that every mantissa gives 0 or infinity alike, and
+// the sum with the mantissa's own exponent cannot overflow.
+long long saturatedExponent(const std::string &number, std::size_t from)
+{
+    constexpr long long limit = 1'000'000'000'000LL;
+    bool negative = false;
+    if (from < number.size() && (number[from] == '+' || number[from] == '-')) negative = number[from++] == '-';
+    long long exponent = 0;
+    for (; from < number.size() && number[from] >= '0' && number[from] <= '9'; ++from)
+        exponent = std::min(limit, exponent * 10 + (number[from] - '0'));
+    return negative ? -exponent : exponent;
+}
 
 // Locale-independent conversion of a well-formed decimal text; a magnitude
 // beyond the double range gives infinity, one below it gives 0.
@@ -25,7 +40,7 @@ double toDouble(const std::string &number)
         // significant digit tells which.
         const auto e = number.find('e');
         const std::string mantissa = number.substr(0, e);
-        long long exponent = e == std::string::npos ? 0 : std::atoll(number.c_str() + e + 1);
+        long long exponent = e == std::string::npos ? 0 : saturatedExponent(number, e + 1);
         const auto point = mantissa.find('.');
         const auto firstDigit = mantissa.find_first_of("123456789");
         const long long pointAt = point == std::string::npos ? (long long)mantissa.size() : (long long)point;
@@ -115,49 +130,61 @@ double readDecimal(const QString &text)
 
 double readCount(const QString &text) { return readLeadingNumber(text); }
 
-bool isNumeric(const QString &text)
+namespace {
+
+// The whole text, blanks at either end apart, read as one number: a sign,
+// digits with one decimal separator (a point, or also a comma), and an
+// exponent (E or D, optional sign, digits). No value when any other character
+// is left.
+std::optional<double> readWholeText(const QString &text, bool commaToo)
 {
-    // Blanks at either end are passed over, as the readers pass them over.
     qsizetype from = 0, to = text.size();
     while (from < to && isBlank(text[from])) ++from;
     while (to > from && isBlank(text[to - 1])) --to;
-    const QString t = text.mid(from, to - from);
-    int i = 0;
-    const int n = int(t.size());
+    qsizetype i = from;
     std::string number;
-    if (i < n && (t[i] == u'+' || t[i] == u'-')) {
-        if (t[i] == u'-') number += '-';
+    if (i < to && (text[i] == u'+' || text[i] == u'-')) {
+        if (text[i] == u'-') number += '-';
         ++i;
     }
     bool anyDigit = false, separator = false;
-    for (; i < n; ++i) {
-        const QChar c = t[i];
+    for (; i < to; ++i) {
+        const QChar c = text[i];
         if (c.isDigit() && c.unicode() < 128) {
             number += char(c.unicode());
             anyDigit = true;
-        } else if ((c == u'.' || c == u',') && !separator) {
+        } else if ((c == u'.' || (commaToo && c == u',')) && !separator) {
             number += '.';
             separator = true;
         } else {
             break;
         }
     }
-    if (!anyDigit) return false;
-    if (i < n && (t[i] == u'E' || t[i] == u'e' || t[i] == u'D' || t[i] == u'd')) {
+    if (!anyDigit) return std::nullopt;
+    if (i < to && (text[i] == u'E' || text[i] == u'e' || text[i] == u'D' || text[i] == u'd')) {
         number += 'e';
         ++i;
-        if (i < n && (t[i] == u'+' || t[i] == u'-')) number += char(t[i++].unicode());
+        if (i < to && (text[i] == u'+' || text[i] == u'-')) number += char(text[i++].unicode());
         bool expDigits = false;
-        for (; i < n && t[i].isDigit() && t[i].unicode() < 128; ++i) {
-            number += char(t[i].unicode());
+        for (; i < to && text[i].isDigit() && text[i].unicode() < 128; ++i) {
+            number += char(text[i].unicode());
             expDigits = true;
         }
-        if (!expDigits) return false;
+        if (!expDigits) return std::nullopt;
     }
-    if (i != n) return false;
-    const double value = toDouble(number);
-    return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
+    if (i != to) return std::nullopt;
+    return toDouble(number);
 }
+
+} // namespace
+
+bool isNumeric(const QString &text)
+{
+    const std::optional<double> value = readWholeText(text, true);
+    return value && std::isfinite(*value) && std::fabs(*value) <= std::numeric_limits<float>::max();
+}
+
+std::optional<double> readWholeNumber(const QString &text) { return readWholeText(text, false); }
 
 QString shortText(float value) { return formatGeneral(double(value), 7); }
 

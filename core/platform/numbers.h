@@ -1,6 +1,7 @@
 #pragma once
 // Reading typed numbers and writing numbers for labels.
 #include <QString>
+#include <optional>
 
 // The number with which the text begins, after every "," has become ".".
 // Blanks are passed over; a text that does not begin with a number reads 0.
@@ -22,6 +23,11 @@ bool isLocaleNumber(const QString &text);
 // or comma as the decimal separator) that is finite in single precision.
 // "inf", "nan", "", "x" and "3x" are not numeric.
 bool isNumeric(const QString &text);
+
+// The whole text, blanks at either end apart, read as one number with a point
+// as the decimal separator (as a data source writes it); no value when any
+// part of it is not. A magnitude beyond the double range reads as infinity.
+std::optional<double> readWholeNumber(const QString &text);
 
 // The short text form of a number: single precision as C's %.7G, double
 // precision as %.15G, always with a point as the decimal separator.

@@ -10,6 +10,11 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QTextLayout>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <limits>
 
 QString shortDate(const QDate &date) { return QLocale::system().toString(date, QLocale::ShortFormat); }
 
@@ -52,11 +57,26 @@ void drawLabel(QPainter &painter, const QRect &place, const QFont &font, Qt::Ali
     painter.drawText(place, int(align | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip), text);
 }
 
-// A field bound to a column: its text cut to the width of its place, so that
-// a long text ends in an ellipsis instead of running into the next column.
+// A field bound to a column, in the painter's font (`font`): its text cut to
+// the width of its place, so that a long text ends in an ellipsis instead of
+// running into the next column. The text is laid out once; only a text too
+// wide for its place is laid out again, shortened.
 void drawField(QPainter &painter, const QRect &place, const QFont &font, const QString &text)
 {
-    painter.setFont(font);
+    if (text.isEmpty()) return;
+    QTextLayout layout(text, font, painter.device());
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(std::numeric_limits<int>::max() / 2);
+    layout.endLayout();
+    if (line.naturalTextWidth() <= place.width()) {
+        layout.draw(&painter, place.topLeft());
+        return;
+    }
     const QString shown = QFontMetrics(font, painter.device()).elidedText(text, Qt::ElideRight, place.width());
     painter.drawText(place, int(Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine), shown);
 }
@@ -83,9 +103,10 @@ void pageHeader(QPainter &painter, int top)
     painter.restore();
 }
 
-void detail(QPainter &painter, int top, const ReportRow &row)
+// The detail section's fields share one font, made once per report.
+void detail(QPainter &painter, int top, const ReportRow &row, const QFont &font)
 {
-    const QFont font = reportFont("Times New Roman", 12, true, true);
+    painter.setFont(font);
     drawField(painter, Place{45, 30, 2235, 375}.at(top), font, row.caption);
     drawField(painter, Place{2865, 15, 1710, 375}.at(top), font, row.sub);
     drawField(painter, Place{6015, 15, 2700, 375}.at(top), font, row.value);
@@ -114,10 +135,27 @@ ReportData &previewData()
     return data;
 }
 
+// The print engines build every page in a buffer that grows while the page is
+// drawn and is freed after it. With the C library's default thresholds each
+// such buffer is mapped afresh and the heap is handed back to the system page
+// after page, which costs more than the drawing itself: the freed memory is
+// kept for the next page instead.
+void keepPageBuffersForReuse()
+{
+#ifdef __GLIBC__
+    static const bool kept = [] {
+        constexpr int limit = 64 << 20;
+        return mallopt(M_MMAP_THRESHOLD, limit) == 1 && mallopt(M_TRIM_THRESHOLD, 2 * limit) == 1;
+    }();
+    (void)kept;
+#endif
+}
+
 } // namespace
 
 bool printReport(QPrinter *printer, const ReportData &data, const QDateTime &printedAt)
 {
+    keepPageBuffersForReuse();
     printer->setFullPage(false);
     printer->setPageMargins(QMarginsF(marginLeftRight, marginTopBottom, marginLeftRight, marginTopBottom) / 20.0,
                             QPageLayout::Point);
@@ -144,6 +182,7 @@ bool printReport(QPrinter *printer, const ReportData &data, const QDateTime &pri
         return true;
     };
 
+    const QFont detailFont = reportFont("Times New Roman", 12, true, true);
     reportHeader(painter, top, printedAt);
     top += reportHeaderHeight;
     pageHeader(painter, top);
@@ -151,7 +190,7 @@ bool printReport(QPrinter *printer, const ReportData &data, const QDateTime &pri
     bool pagesStarted = true;
     for (const ReportRow &row : data.rows) {
         if (!(pagesStarted = makeRoom(detailHeight))) break;
-        detail(painter, top, row);
+        detail(painter, top, row, detailFont);
         top += detailHeight;
         contentOnPage = true;
     }

@@ -18,6 +18,7 @@ QString valueText(const QVariant &field)
         // same 15 digits.
         const double value = field.toDouble();
         const float single = float(value);
+        if (double(single) == value) return shortText(single);
         const QString asDouble = shortText(value);
         return shortText(double(single)) == asDouble ? shortText(single) : asDouble;
     }
@@ -33,12 +34,15 @@ std::optional<ReportData> circuitRows(const QString &circuit)
         return std::nullopt;
     ReportData data;
     SharedRecordset &set = sharedRecordset();
+    const int caption = set.columnIndex(QStringLiteral("wt_caption"));
+    const int sub = set.columnIndex(QStringLiteral("wt_sub"));
+    const int wtValue = set.columnIndex(QStringLiteral("wt_value"));
     // The set stays open at its end, as after every read of a list.
     while (!set.atEnd()) {
-        const QVariant value = set.field(QStringLiteral("wt_value"));
+        const QVariant value = set.field(wtValue);
         ReportRow row;
-        row.caption = fieldText(set.field(QStringLiteral("wt_caption")));
-        row.sub = fieldText(set.field(QStringLiteral("wt_sub")));
+        row.caption = fieldText(set.field(caption));
+        row.sub = fieldText(set.field(sub));
         row.value = valueText(value);
         bool number = false;
         row.number = value.toDouble(&number);

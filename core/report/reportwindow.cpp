@@ -16,12 +16,25 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
+#include <limits>
 
 namespace {
 
 // Column widths of the grid, in twips (15 to a pixel).
 constexpr int columnTwips[] = {5000, 1500, 2000};
 constexpr int twipsPerPixel = 15;
+
+// A value cell read as a count; a cell that shows a value that is not finite
+// (the short text of infinity or of an undefined number) gives that value.
+double cellValue(const QString &text)
+{
+    const QString word = text.trimmed();
+    if (word == QLatin1String("INF")) return HUGE_VAL;
+    if (word == QLatin1String("-INF")) return -HUGE_VAL;
+    if (word == QLatin1String("NAN")) return std::numeric_limits<double>::quiet_NaN();
+    return readCount(text);
+}
 
 } // namespace
 
@@ -130,11 +143,19 @@ void Form1::calculate()
         return;
     }
     // Each row's value is read back from the grid's text; the sum is carried
-    // in double precision and stored in single precision, row by row.
-    for (int row = 0; row < mshg1->rowCount(); ++row) {
+    // in double precision and stored in single precision, row by row. A sum
+    // beyond single precision, or a cell that shows a value that is not
+    // finite, is refused and leaves reportTotal as it was.
+    float sum = reportTotal;
+    for (int row = 0; row < mshg1->rowCount() && std::isfinite(sum); ++row) {
         const QTableWidgetItem *cell = mshg1->item(row, 2);
-        reportTotal = float(double(reportTotal) + readCount(cell ? cell->text() : QString()));
+        sum = float(double(sum) + cellValue(cell ? cell->text() : QString()));
     }
+    if (!std::isfinite(sum)) {
+        showMessage(this, invalidResultMessage);
+        return;
+    }
+    reportTotal = sum;
     lbllastres->setText(shortText(reportTotal));
     calculateAllowed = false;
 }

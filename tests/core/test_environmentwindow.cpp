@@ -1,6 +1,12 @@
 // The environment window in both programs.
 #include "core/environmentwindow.h"
 #include <QLabel>
+#include <QSemaphore>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QThread>
+#include <atomic>
+#include <thread>
 #include "core/runvalues.h"
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
@@ -44,6 +50,41 @@ private slots:
         QCOMPARE(button("cmdNext")->text(), QString("PART COUNT METHOD"));
         QCOMPARE(button("CmdPSM")->text(), QString("PART STRESS METHOD"));
         QCOMPARE(button("cmdExit")->text(), QString("EXIT"));
+    }
+
+    // Another user holds the data source locked for a moment: the window's
+    // query waits it out under the busy cursor, then fills the list.
+    void lockedDataSourceShowsTheBusyCursorWhileWaiting()
+    {
+        w.closeForm();
+        std::atomic<int> seenShape{-1};
+        QSemaphore locked;
+        std::thread other([&] {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QODBC", "other user");
+                db.setDatabaseName("vokar");
+                QSqlQuery lock(db);
+                if (db.open() && lock.exec("begin exclusive")) {
+                    locked.release();
+                    QThread::msleep(700); // the window's query is waiting by now
+                    const QCursor *cursor = QGuiApplication::overrideCursor();
+                    seenShape = cursor ? int(cursor->shape()) : int(Qt::ArrowCursor);
+                    lock.exec("commit");
+                } else {
+                    locked.release();
+                }
+                db.close();
+            }
+            QSqlDatabase::removeDatabase("other user");
+        });
+        locked.acquire();
+        MessageWatcher watcher;
+        w.showForm();
+        other.join();
+        QCOMPARE(seenShape.load(), int(Qt::WaitCursor));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(watcher.messages().isEmpty());
+        QCOMPARE(itemsOf(cbENV()), (QStringList{"AIC", "GB", "GF", "NS"}));
     }
 
     void noEnvironmentRefusesBothMethods()

@@ -1,5 +1,7 @@
-// Start-up when the data source "vokar" cannot be opened: a critical message
-// that names it and gives the driver's reason, and no window.
+// Start-up when the data source "vokar" cannot be opened or its first
+// statement fails: a critical message that names it and gives the driver's
+// reason, and no window.
+#include "core/environmentwindow.h"
 #include "core/program.h"
 #include "tests/support/uidriver.h"
 
@@ -7,22 +9,27 @@
 
 class TestStartup : public QObject {
     Q_OBJECT
-private slots:
-    void missingDatabaseFileStopsTheStart()
+    QTemporaryDir dir;
+
+    // Points "vokar" at the given database file through the SQLite driver.
+    void defineVokar(const QString &database)
     {
-        QTemporaryDir dir;
         QFile ini(dir.filePath("odbcinst.ini"));
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("[SQLite3]\nDriver=libsqlite3odbc.so\n");
         ini.close();
         QFile dsn(dir.filePath("odbc.ini"));
         QVERIFY(dsn.open(QIODevice::WriteOnly));
-        dsn.write(QStringLiteral("[vokar]\nDriver=SQLite3\nDatabase=%1/missing/vokar.db\nNoCreat=1\n")
-                      .arg(dir.path()).toUtf8());
+        dsn.write(QStringLiteral("[vokar]\nDriver=SQLite3\nDatabase=%1\nNoCreat=1\n").arg(database).toUtf8());
         dsn.close();
         qputenv("ODBCSYSINI", dir.path().toLocal8Bit());
         qputenv("ODBCINI", dir.filePath("odbc.ini").toLocal8Bit());
+    }
 
+private slots:
+    void missingDatabaseFileStopsTheStart()
+    {
+        defineVokar(dir.path() + "/missing/vokar.db");
         MessageWatcher watcher;
         QVERIFY(!startProgram(Edition::Olvane));
         QCOMPARE(watcher.messages().size(), 1);
@@ -32,6 +39,35 @@ private slots:
         QVERIFY2(m.text.startsWith("The data source \"vokar\" cannot be opened.\n\n"), qPrintable(m.text));
         QVERIFY2(m.text.size() > 45, qPrintable(m.text)); // the driver's reason follows
         QVERIFY(noWindowVisible());
+    }
+
+    // A file that the driver opens but that is not a database: its first
+    // statement fails, and the start fails with it, in both programs.
+    void fileThatIsNotADatabaseStopsTheStart_data()
+    {
+        QTest::addColumn<Edition>("edition");
+        QTest::newRow("Tarkesh") << Edition::Tarkesh;
+        QTest::newRow("Olvane") << Edition::Olvane;
+    }
+    void fileThatIsNotADatabaseStopsTheStart()
+    {
+        QFETCH(Edition, edition);
+        const QString path = dir.filePath("broken.db");
+        QFile broken(path);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write(QByteArray(4096, 'x'));
+        broken.close();
+        defineVokar(path);
+        MessageWatcher watcher;
+        QVERIFY(!startProgram(edition));
+        QCOMPARE(watcher.messages().size(), 1);
+        const SeenMessage m = watcher.messages()[0];
+        QCOMPARE(m.title, edition == Edition::Olvane ? QString("Olvane") : QString("Tarkesh"));
+        QCOMPARE(m.icon, QMessageBox::Critical);
+        QVERIFY2(m.text.startsWith("The data source \"vokar\" failed:\n"), qPrintable(m.text));
+        QVERIFY2(m.text.contains("not a database"), qPrintable(m.text));
+        QVERIFY(noWindowVisible());
+        QVERIFY(!form<frmEnv>().isLoaded());
     }
 };
 

@@ -344,6 +344,7 @@ private slots:
 
 void TestReferenceData::initTestCase()
 {
+    SKIP_IF_NO_POSTGRES();
     openTestDataSource(true);
 }
 

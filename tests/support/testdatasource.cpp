@@ -43,22 +43,60 @@ QString testDataDir() { return QStringLiteral(VOKAR_DATA_DIR); }
 
 QString testDatabaseFile() { return folder().filePath(QStringLiteral("vokar.db")); }
 
+namespace {
+
+// The odbc.ini lines of a psqlODBC data source for libpq's "key=value ..."
+// form of a server's name.
+QByteArray postgresDataSource(const QString &server)
+{
+    static const QList<std::pair<QString, QString>> keys{
+        {QStringLiteral("host"), QStringLiteral("Servername")}, {QStringLiteral("port"), QStringLiteral("Port")},
+        {QStringLiteral("dbname"), QStringLiteral("Database")}, {QStringLiteral("user"), QStringLiteral("Username")},
+        {QStringLiteral("password"), QStringLiteral("Password")}, {QStringLiteral("sslmode"), QStringLiteral("SSLmode")}};
+    QString lines = QStringLiteral("[vokar]\nDriver=PostgreSQL Unicode\n");
+    for (const QString &pair : server.split(u' ', Qt::SkipEmptyParts)) {
+        const QString key = pair.section(u'=', 0, 0).trimmed(), value = pair.section(u'=', 1).trimmed();
+        bool known = false;
+        for (const auto &[libpq, odbc] : keys)
+            if (key == libpq) {
+                lines += odbc + u'=' + value + u'\n';
+                known = true;
+            }
+        if (!known) fail(QStringLiteral("VOKAR_TEST_PG: unknown key ") + key);
+    }
+    return lines.toUtf8();
+}
+
+} // namespace
+
+bool testsRunOnPostgres() { return qEnvironmentVariableIsSet("VOKAR_TEST_ON_POSTGRESQL"); }
+
+QString testPostgresServer() { return qEnvironmentVariable("VOKAR_TEST_PG").trimmed(); }
+
 void openTestDataSource(bool withShippedRows)
 {
     if (!folder().isValid()) fail(QStringLiteral("no temporary folder"));
     const QString dir = folder().path();
+    const bool postgres = testsRunOnPostgres();
+    if (postgres && testPostgresServer().isEmpty()) fail(QStringLiteral("VOKAR_TEST_PG names no server"));
     writeFile(dir + QStringLiteral("/odbcinst.ini"),
-              "[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=libsqlite3odbc.so\n");
+              "[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=libsqlite3odbc.so\n"
+              "[PostgreSQL Unicode]\nDescription=PostgreSQL ODBC driver\nDriver=psqlodbcw.so\n");
     writeFile(dir + QStringLiteral("/odbc.ini"),
-              QStringLiteral("[vokar]\nDriver=SQLite3\nDatabase=%1\nNoCreat=1\n")
-                  .arg(testDatabaseFile())
-                  .toUtf8());
+              postgres ? postgresDataSource(testPostgresServer())
+                       : QStringLiteral("[vokar]\nDriver=SQLite3\nDatabase=%1\nNoCreat=1\n")
+                             .arg(testDatabaseFile())
+                             .toUtf8());
     writeFile(testDatabaseFile(), QByteArray());
     qputenv("ODBCSYSINI", dir.toLocal8Bit());
     qputenv("ODBCINI", (dir + QStringLiteral("/odbc.ini")).toLocal8Bit());
 
     QString reason;
     if (!openDataSource(&reason)) fail(QStringLiteral("cannot open vokar: ") + reason);
+    // The server's database is the tests' own: it starts without tables.
+    if (postgres)
+        for (const QString &table : dbConnection().tables(QSql::Tables))
+            execSql(QStringLiteral("drop table \"%1\"").arg(table));
     const bool ok = withShippedRows
                         ? loadDataDirectory(dbConnection(), testDataDir(), &reason)
                         : loadSqlFiles(dbConnection(), {testDataDir() + QStringLiteral("/schema.sql")},
@@ -72,6 +110,14 @@ void execSql(const QString &sql, const QVariantList &values)
     if (!q.prepare(sql)) fail(sql + QStringLiteral(": ") + q.lastError().text());
     for (const QVariant &v : values) q.addBindValue(v);
     if (!q.exec()) fail(sql + QStringLiteral(": ") + q.lastError().text());
+}
+
+void recordRows(const QString &circuit, int n, double value)
+{
+    execSql(QStringLiteral("with recursive k(i) as (select 1 union all select i + 1 from k where i < ?)"
+                           " insert into work_table (wt_name, wt_caption, wt_sub, wt_value)"
+                           " select ?, 'Part ' || substr('00000' || i, length('00000' || i) - 4), 'S' || i, ? from k"),
+            {n, circuit, value});
 }
 
 QList<QStringList> queryRows(const QString &sql, const QVariantList &values)

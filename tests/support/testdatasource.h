@@ -5,6 +5,20 @@
 #include <QString>
 #include <QVariantList>
 
+// A test program registered to run on PostgreSQL (vokar_add_test's
+// POSTGRESQL twin, environment VOKAR_TEST_ON_POSTGRESQL) opens "vokar" on the
+// server that VOKAR_TEST_PG names in libpq's form ("host=127.0.0.1 port=5432
+// dbname=vokar_test user=tester"), through the psqlODBC driver, and drops
+// every table of that database first. Without VOKAR_TEST_PG such a program
+// skips its cases (SKIP_IF_NO_POSTGRES).
+bool testsRunOnPostgres();
+QString testPostgresServer();
+#define SKIP_IF_NO_POSTGRES()                                                                      \
+    do {                                                                                           \
+        if (testsRunOnPostgres() && testPostgresServer().isEmpty())                                \
+            QSKIP("no PostgreSQL server: VOKAR_TEST_PG names none");                               \
+    } while (false)
+
 // Points ODBC at the test's own configuration (ODBCSYSINI and ODBCINI, before
 // the first connection of the process), opens the program's connection and
 // creates the schema; with `withShippedRows` it also loads the shipped
@@ -19,6 +33,10 @@ QString testDatabaseFile();
 // Runs one statement on the program's connection (fixtures); fails the
 // process on error.
 void execSql(const QString &sql, const QVariantList &values = {});
+// Records n rows of one circuit in work_table by one statement: captions
+// "Part 00001" onwards, sub-types "S1" onwards, each row worth `value`.
+void recordRows(const QString &circuit, int n, double value);
+
 // The rows of a query as lists of texts (nulls as "<null>").
 QList<QStringList> queryRows(const QString &sql, const QVariantList &values = {});
 

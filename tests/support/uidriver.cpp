@@ -32,8 +32,8 @@ MessageWatcher::~MessageWatcher()
     delete timer_;
 }
 
-// Answers, with a warning, a message box that no test is watching for, so
-// that an unexpected message fails the test's checks instead of hanging it.
+// Answers a message box that no test is watching for, so that it does not
+// hang the test, and fails the test that caused it.
 void watchForUnexpectedMessages()
 {
     static MessageWatcher *fallback = nullptr;
@@ -56,9 +56,13 @@ void MessageWatcher::poll()
         if (!box || !box->isVisible() || box->property("answered").toBool()) continue;
         box->setProperty("answered", true);
         seen_.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
-        if (reportsUnexpected_)
-            qWarning("unexpected message \"%s\" titled \"%s\"", qPrintable(box->text()),
-                     qPrintable(box->windowTitle()));
+        if (reportsUnexpected_) {
+            // The user would have seen it: the running test fails.
+            const QByteArray what = QStringLiteral("unexpected message \"%1\" titled \"%2\"")
+                                        .arg(box->text(), box->windowTitle())
+                                        .toUtf8();
+            QTest::qFail(what.constData(), __FILE__, __LINE__);
+        }
         QMessageBox::StandardButton answer = QMessageBox::NoButton;
         if (!answers_.isEmpty()) answer = answers_.takeFirst();
         if (answer == QMessageBox::NoButton || !box->button(answer))

@@ -40,8 +40,9 @@ private:
     QTimer *timer_;
 };
 
-// Installed by VOKAR_TEST_MAIN: answers with OK, and warns of, a message box
-// that appears while no MessageWatcher of the test is alive.
+// Installed by VOKAR_TEST_MAIN: a message box that appears while no
+// MessageWatcher of the test is alive is answered with OK (No for a
+// question) and fails the running test.
 void watchForUnexpectedMessages();
 
 // Makes the window the active one, as the user's click on it would (the

@@ -3,11 +3,13 @@
 #include "core/environmentwindow.h"
 #include "core/partcount/partcountsteps.h"
 #include "core/partcount/partcountsummary.h"
+#include "core/platform/numbers.h"
 #include "core/runvalues.h"
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
 
 #include <QLabel>
+#include <cmath>
 
 namespace {
 
@@ -106,6 +108,7 @@ class TestPartCount : public QObject {
 private slots:
     void initTestCase()
     {
+        SKIP_IF_NO_POSTGRES();
         openTestDataSource(false);
         execSql("insert into envir (envir_c) values ('GB'), ('NS')");
         execSql("insert into resistors values ('R-B', 'GB', 0.25), ('R-A', 'GB', 0.5), ('R-A', 'NS', 9)");
@@ -113,7 +116,12 @@ private slots:
         execSql("insert into capacitors values ('C-A', 'GB', 0.5)");
         execSql("insert into Cap_pQ values ('CQ', 2)");
         execSql("insert into transistors values ('T-7', 'GB', 7, 0.5), ('T-4', 'GB', 4, 0.25),"
-                " ('T-2', 'GB', 2, 1), ('T-x', 'GB', 'x', 2)");
+                " ('T-2', 'GB', 2, 1)");
+        // Texts in number columns: SQLite stores them, PostgreSQL refuses them.
+        if (!testsRunOnPostgres()) {
+            execSql("insert into transistors values ('T-x', 'GB', 'x', 2)");
+            execSql("insert into res_pq values ('Q-comma', '1,5'), ('Q-abc', '1.5abc'), ('Q-x', '5x')");
+        }
         execSql("insert into tr_345 values ('L1', 1), ('L3', 3)");
         execSql("insert into TR_6789 values ('H2', 2, 'x', 9), ('H5', 5, 'y', 9)");
         execSql("insert into connectors values ('GB', 0.5)");
@@ -122,6 +130,14 @@ private slots:
         execSql("insert into con_envirF values ('GB', 0.5)");
         execSql("insert into con_qf values ('G2', 2)");
         execSql("insert into con_BFR values ('B1', 0.25)");
+        // Environment "HX": rates so large that a count of 1e38 gives a
+        // product beyond single precision in every step.
+        execSql("insert into resistors values ('R-A', 'HX', 1e30)");
+        execSql("insert into capacitors values ('C-A', 'HX', 1e30)");
+        execSql("insert into transistors values ('T-7', 'HX', 7, 1e30)");
+        execSql("insert into connectors values ('HX', 1e30)");
+        execSql("insert into interconnection values ('HX', 1e30)");
+        execSql("insert into con_envirF values ('HX', 1e30)");
     }
     void init()
     {
@@ -293,7 +309,8 @@ private slots:
         auto *type = at<PickList>(w, "Cbpt");
         auto *quality = at<PickList>(w, "Cbq");
         auto *count = at<QLineEdit>(w, "Txtnum");
-        QCOMPARE(itemsOf(type), (QStringList{"T-7", "T-4", "T-2", "T-x"}));
+        const bool keyText = !testsRunOnPostgres();
+        QCOMPARE(itemsOf(type), keyText ? (QStringList{"T-7", "T-4", "T-2", "T-x"}) : (QStringList{"T-7", "T-4", "T-2"}));
         QCOMPARE(quality->count(), 0);
         MessageWatcher watcher;
         auto calculate = [&] {
@@ -306,15 +323,25 @@ private slots:
         QCOMPARE(itemsOf(quality), (QStringList{"H2", "H5"}));
         QCOMPARE(count->text(), QString("2")); // the count stays
         QVERIFY(holdsFocus(count));
-        // Another key, or one that is not a number: the rate is read, the list
-        // stays, a quality reads nothing.
-        for (const char *other : {"T-2", "T-x"}) {
-            pick(type, other);
-            QCOMPARE(labelText(w, "Lbgfr"), QString(other == QString("T-2") ? "1" : "2"));
+        // Another key: the rate is read, the list stays, a quality reads nothing.
+        pick(type, "T-2");
+        QCOMPARE(labelText(w, "Lbgfr"), QString("1"));
+        QCOMPARE(itemsOf(quality), (QStringList{"H2", "H5"}));
+        pick(quality, "H5");
+        QVERIFY(labelText(w, "Lbqf").isEmpty());
+        QCOMPARE(calculate(), QString("Choise QF"));
+        if (keyText) {
+            // A key that is not a number is the data's fault: said, naming the
+            // table and the part type; nothing read is left to add.
+            MessageWatcher keyWatcher;
+            pick(type, "T-x");
+            QCOMPARE(keyWatcher.texts(),
+                     QStringList{"The value of key in table transistors for \"T-x\", \"GB\" is not a number."});
+            QCOMPARE(keyWatcher.messages()[0].title, QString("Tarkesh"));
+            QVERIFY(labelText(w, "Lbgfr").isEmpty());
             QCOMPARE(itemsOf(quality), (QStringList{"H2", "H5"}));
-            pick(quality, "H5");
-            QVERIFY(labelText(w, "Lbqf").isEmpty());
-            QCOMPARE(calculate(), QString("Choise QF"));
+            pressIn(w, "Cmdcomp_tr");
+            QCOMPARE(keyWatcher.texts().last(), QString("Press next button or choose next tranzistor"));
         }
         pick(type, "T-7");
         pick(quality, "H5");
@@ -327,10 +354,82 @@ private slots:
         pick(quality, "L3");
         pick(type, "T-2"); // another key keeps the factor
         QCOMPARE(labelText(w, "Lbqf"), QString("3"));
-        QCOMPARE(watcher.texts(), QStringList(3, "Choise QF"));
+        QCOMPARE(watcher.texts(), QStringList(2, "Choise QF"));
         pressIn(w, "Cmdcomp_tr");
-        QCOMPARE(watcher.messages().size(), 3);
+        QCOMPARE(watcher.messages().size(), 2);
         QCOMPARE(result(s), QString("6")); // 1 x 3 x 2
+    }
+
+    // A product beyond single precision is refused in every step: nothing is
+    // shown, added or recorded, and the step stays armed.
+    void nonFiniteResultIsRefused_data()
+    {
+        QTest::addColumn<int>("step");
+        for (int i = 0; i < stepCount; ++i) QTest::newRow(steps[i].className) << i;
+    }
+    void nonFiniteResultIsRefused()
+    {
+        QFETCH(int, step);
+        const Step &s = steps[step];
+        Form &w = open(s, "HX");
+        MessageWatcher watcher;
+        if (s.typeList) pick(at<PickList>(w, s.typeList), s.typeItem);
+        pick(at<PickList>(w, s.qualityList), s.qualityItem);
+        auto *count = at<QLineEdit>(w, s.countBox);
+        typeInto(count, "1e38");
+        pressIn(w, s.calculate);
+        QCOMPARE(watcher.texts(), QStringList{"Result is not valid: check the chosen factors and the typed values"});
+        QCOMPARE(watcher.messages()[0].title, QString(s.caption));
+        QCOMPARE(*s.total, 0.0f);
+        QVERIFY(result(s).isEmpty());
+        QVERIFY(queryRows("select * from work_table").isEmpty());
+        // Still armed: a count that fits adds.
+        typeInto(count, "1");
+        pressIn(w, s.calculate);
+        QCOMPARE(watcher.messages().size(), 1);
+        QVERIFY(std::isfinite(*s.total) && *s.total > 0);
+        QCOMPARE(result(s), shortText(*s.total));
+        QCOMPARE(queryRows("select * from work_table").size(), s.window == &formRef<frmVokar1> ? 1 : 0);
+    }
+
+    void summaryRefusesABoardTotalBeyondSinglePrecision()
+    {
+        resistorTotal = 3e38f;
+        capacitorTotal = 3e38f;
+        MessageWatcher watcher;
+        Form &w = form<Frm_total>();
+        w.showForm();
+        QCOMPARE(watcher.texts(), QStringList{"Result is not valid: check the chosen factors and the typed values"});
+        QCOMPARE(watcher.messages()[0].title, QString("Report"));
+        QCOMPARE(labelText(w, "Lblsr"), QString("3E+38"));
+        QVERIFY(labelText(w, "Lblt").isEmpty());
+        QCOMPARE(boardTotal, 0.0f);
+    }
+
+    // A quality factor stored as a text that only begins with a number is
+    // not a number: said, factor 0, label empty, nothing recorded.
+    void factorTextThatOnlyBeginsWithANumberIsRefused_data()
+    {
+        QTest::addColumn<QString>("quality");
+        for (const char *q : {"Q-comma", "Q-abc", "Q-x"}) QTest::newRow(q) << QString(q);
+    }
+    void factorTextThatOnlyBeginsWithANumberIsRefused()
+    {
+        QFETCH(QString, quality);
+        if (testsRunOnPostgres()) QSKIP("PostgreSQL stores no text in a number column");
+        Form &w = open(steps[0]);
+        MessageWatcher watcher;
+        pick(at<PickList>(w, "cbPT"), "R-A");
+        pick(at<PickList>(w, "CbQ"), "Q2");
+        pick(at<PickList>(w, "CbQ"), quality);
+        QCOMPARE(watcher.texts(),
+                 QStringList{QString("The value of pq in table res_pq for \"%1\" is not a number.").arg(quality)});
+        QVERIFY(labelText(w, "lblQF").isEmpty());
+        typeInto(at<QLineEdit>(w, "txtNum"), "3");
+        pressIn(w, "cmdComp");
+        QCOMPARE(watcher.texts().last(), QString("Choise QF"));
+        QCOMPARE(resistorTotal, 0.0f);
+        QVERIFY(queryRows("select * from work_table").isEmpty());
     }
 
     void nextAsksWhileTheTotalIsZero()

@@ -155,6 +155,29 @@ private slots:
         QVERIFY(sharedRecordset().isOpen());
     }
 
+    // A table that is missing empties its own list only, in both programs.
+    void missingTableEmptiesItsListOnly_data()
+    {
+        QTest::addColumn<Edition>("edition");
+        QTest::newRow("Tarkesh") << Edition::Tarkesh;
+        QTest::newRow("Olvane") << Edition::Olvane;
+    }
+    void missingTableEmptiesItsListOnly()
+    {
+        QFETCH(Edition, edition);
+        execSql("alter table PSM_CAPACITORS rename to PSM_CAPACITORS_away");
+        MessageWatcher watcher;
+        open(edition, "GB");
+        execSql("alter table PSM_CAPACITORS_away rename to PSM_CAPACITORS");
+        QCOMPARE(watcher.messages().size(), 1);
+        QVERIFY2(watcher.texts()[0].startsWith("The data source \"vokar\" failed:"), qPrintable(watcher.texts()[0]));
+        QCOMPARE(list("cmbcap")->count(), 0);
+        QCOMPARE(itemsOf(list("cmbres")), (QStringList{"Fixed Composition", "Fixed Film", "Fixed composition"}));
+        QCOMPARE(itemsOf(list("cmbD")), (QStringList{"High Frequency (Microwave, RF)", "Low Frequency"}));
+        QCOMPARE(list("Cmb_TR1")->count(), 3);
+        QCOMPARE(list("cmbM")->count(), 3);
+    }
+
     void pickStoresTheTypeAndOpensTheWindowOfItsKey()
     {
         wire("frmR1", &showWindow<StandIn<1>>);

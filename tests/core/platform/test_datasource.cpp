@@ -13,12 +13,17 @@ class TestDataSource : public QObject {
 private slots:
     void initTestCase()
     {
+        SKIP_IF_NO_POSTGRES();
         openTestDataSource(false);
         // Small fixtures: a factor table, a per-environment table whose factor
-        // column comes back as text, and an environment-factor table.
-        execSql("create table fx_quality (quality varchar(40), pq double precision)");
+        // column comes back as text, and an environment-factor table. A
+        // number column of SQLite stores any text; on PostgreSQL the factor
+        // column holds texts so that the same bad texts can be stored.
+        execSql(QString("create table fx_quality (quality varchar(40), pq %1)")
+                    .arg(testsRunOnPostgres() ? "varchar(400)" : "double precision"));
         execSql("insert into fx_quality values ('S', 0.03), ('R', 0.1), ('R', 7), ('Null', null),"
-                " ('Text', 'abc'), ('Huge', 1e300), ('O''Brien', 2.5)");
+                " ('Text', 'abc'), ('Huge', 1e300), ('O''Brien', 2.5), ('Comma', '1,5'), ('Tail', '1.5abc'),"
+                " ('Letter', '5x'), ('Infinite', '1e999')");
         execSql("create table fx_env (type varchar(40), envir varchar(10), PE varchar(20))");
         execSql("insert into fx_env values ('A', 'GB', '1'), ('A', 'GF', '2'), ('A', 'GF', '3'),"
                 " ('B', 'GB', 'x')");
@@ -32,7 +37,8 @@ private slots:
         QComboBox list;
         list.addItem("already");
         QVERIFY(fillKeyList(&list, "fx_quality", "quality"));
-        QCOMPARE(itemsOf(&list), (QStringList{"already", "S", "R", "R", "Null", "Text", "Huge", "O'Brien"}));
+        QCOMPARE(itemsOf(&list), (QStringList{"already", "S", "R", "R", "Null", "Text", "Huge", "O'Brien",
+                                              "Comma", "Tail", "Letter", "Infinite"}));
         QVERIFY(sharedRecordset().isOpen());
 
         QComboBox filtered;
@@ -65,6 +71,10 @@ private slots:
         QTest::newRow("null") << "Null" << "The value of pq in table fx_quality for \"Null\" is not a number.";
         QTest::newRow("text") << "Text" << "The value of pq in table fx_quality for \"Text\" is not a number.";
         QTest::newRow("beyond single") << "Huge" << "The value of pq in table fx_quality for \"Huge\" is not a number.";
+        // A text that only begins with a number is not one.
+        for (const char *key : {"Comma", "Tail", "Letter", "Infinite"})
+            QTest::newRow(key) << key
+                               << QString("The value of pq in table fx_quality for \"%1\" is not a number.").arg(key);
     }
     void unreadableFactorsAreReported()
     {

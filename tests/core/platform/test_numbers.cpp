@@ -1,6 +1,7 @@
 // Reading typed numbers, the numeric test and the short text form.
 #include "core/platform/numbers.h"
 
+#include <QLocale>
 #include <QTest>
 #include <clocale>
 #include <cmath>
@@ -30,6 +31,11 @@ private slots:
         QTest::newRow("bare point") << "." << 0.0 << 0.0;
         QTest::newRow("underflow without exponent")
             << QString("0." + QString(400, '0') + "1") << 0.0 << 0.0;
+        QTest::newRow("exponent beyond every integer")
+            << "12e99999999999999999999" << std::numeric_limits<double>::infinity()
+            << std::numeric_limits<double>::infinity();
+        QTest::newRow("negative exponent beyond every integer")
+            << "0.0001e-99999999999999999999" << 0.0 << 0.0;
         QTest::newRow("overflow without exponent") << QString("1" + QString(400, '0'))
                                                    << std::numeric_limits<double>::infinity()
                                                    << std::numeric_limits<double>::infinity();
@@ -46,20 +52,29 @@ private slots:
     void readersIgnoreTheLocale()
     {
         // The program runs under the user's locale; a point is still a point.
-        const char *old = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+        // A German locale writes numbers with a decimal comma.
+        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+            QSKIP("the locale de_DE.UTF-8 is not installed on this machine (scripts/deps.sh generates it)");
+        QCOMPARE(QString::fromLatin1(std::localeconv()->decimal_point), QStringLiteral(","));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         QCOMPARE(readDecimal(QStringLiteral("0.25")), 0.25);
+        QCOMPARE(readCount(QStringLiteral("2.5")), 2.5);
+        QVERIFY(isNumeric(QStringLiteral("1.5E3")));
         QCOMPARE(shortText(0.75f), QStringLiteral("0.75"));
-        if (old) std::setlocale(LC_NUMERIC, "C");
+        QCOMPARE(shortText(0.125), QStringLiteral("0.125"));
+        std::setlocale(LC_NUMERIC, "C");
+        QLocale::setDefault(QLocale::c());
     }
 
     void numericTest_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("numeric");
-        for (const char *t : {"12", "-3", "0.5", "0,5", "1E-3", " 7 ", "+2", "5.", ".5", "3.4E38"})
+        for (const char *t : {"12", "-3", "0.5", "0,5", "1E-3", " 7 ", "+2", "5.", ".5", "3.4E38",
+                              "0.0001e-99999999999999999999"})
             QTest::newRow(t) << QString::fromLatin1(t) << true;
         for (const char *t : {"", " ", "x", "3x", "inf", "nan", "INF", "1E", "1,2.3", "1e39",
-                              "-1e39", "1 2", "--1", "0x10", "\n4"})
+                              "-1e39", "1 2", "--1", "0x10", "\n4", "12e99999999999999999999"})
             QTest::newRow(*t ? t : "empty") << QString::fromLatin1(t) << false;
     }
     void numericTest()

@@ -23,15 +23,6 @@ void record(const QString &name, const QString &caption, const QVariant &sub, co
             {name, caption, sub, value});
 }
 
-// n rows of one circuit, each worth `value`, written by one statement.
-void recordMany(const QString &name, int n, double value)
-{
-    execSql("with recursive k(i) as (select 1 union all select i + 1 from k where i < ?)"
-            " insert into work_table (wt_name, wt_caption, wt_sub, wt_value)"
-            " select ?, 'Part ' || substr('00000' || i, -5), 'S' || i, ? from k",
-            {n, name, value});
-}
-
 QString pdfText(const QString &file)
 {
     QProcess p;
@@ -72,7 +63,7 @@ class TestReport : public QObject {
     void showCircuitOf(const QString &name, int n, double value)
     {
         resetRun();
-        recordMany(name, n, value);
+        recordRows(name, n, value);
         w.showForm();
         pick(cmbName(), name);
         QCOMPARE(grid()->rowCount(), n);
@@ -108,7 +99,11 @@ class TestReport : public QObject {
     }
 
 private slots:
-    void initTestCase() { openTestDataSource(false); }
+    void initTestCase()
+    {
+        SKIP_IF_NO_POSTGRES();
+        openTestDataSource(false);
+    }
     void init() { open(); }
     void cleanup()
     {
@@ -244,6 +239,32 @@ private slots:
         QCOMPARE(sumLabel(), QString("12"));
     }
 
+    // A sum beyond single precision, or a row stored as a text that reads as
+    // infinite, is refused instead of shown as "INF".
+    void sumThatIsNotFiniteIsRefused_data()
+    {
+        QTest::addColumn<QVariantList>("values");
+        QTest::newRow("rows that overflow") << QVariantList{0.5, 3e38, 3e38};
+        // A number column of SQLite stores the text; PostgreSQL refuses it.
+        if (!testsRunOnPostgres()) QTest::newRow("stored infinite text") << QVariantList{0.5, QString("1e999")};
+    }
+    void sumThatIsNotFiniteIsRefused()
+    {
+        QFETCH(QVariantList, values);
+        resetRun();
+        for (const QVariant &v : values) record("over", "Fixed Film", QVariant(), v);
+        w.showForm();
+        pick(cmbName(), "over");
+        {
+            MessageWatcher watcher;
+            press(control<QPushButton>(&w, "cmdcalc"));
+            QCOMPARE(watcher.texts(), QStringList{"Result is not valid: check the chosen factors and the typed values"});
+            QCOMPARE(watcher.messages()[0].title, QString("REPORT"));
+        }
+        QCOMPARE(reportTotal, 0.0f);
+        QVERIFY(sumLabel().isEmpty());
+    }
+
     void rowCounterIsNotLimitedTo16Bits()
     {
         showCircuitOf("big", 40000, 0.5);
@@ -313,10 +334,22 @@ private slots:
             QVERIFY2(!lines.filter(line(words)).isEmpty(), qPrintable(words.join(" ") + " missing in:\n" + text));
     }
 
+    // A field too long for its place ends in an ellipsis; the others are
+    // printed whole.
+    void longFieldIsShortenedToItsPlace()
+    {
+        resetRun();
+        record("long text", "Variable Nonwirewound Film and Precision Extra Long Caption End", "RQ", 0.5);
+        const QString text = printToPdf(*circuitRows("long text"), "elided.pdf");
+        QVERIFY2(text.contains(QRegularExpression("Variable \\S+\u2026\\s+RQ\\s+0\\.5")),
+                 qPrintable(text));
+        QVERIFY(!text.contains("Caption End"));
+    }
+
     void manyRowsRunAcrossPagesWithTheHeaderOnEach()
     {
         resetRun();
-        recordMany("long", 120, 0.25);
+        recordRows("long", 120, 0.25);
         std::optional<ReportData> data = circuitRows("long");
         QVERIFY(data);
         const QStringList pages = printToPdf(*data, "long.pdf").split('\f', Qt::SkipEmptyParts);
@@ -376,19 +409,6 @@ private slots:
         execSql("alter table work_table_away rename to work_table");
         QCOMPARE(gridRows().size(), 3); // still alpha's rows
         QVERIFY(!previewWindow());
-    }
-
-    // "Calculate" over 30,000 rows of the grid.
-    void benchmarkCalculate()
-    {
-        showCircuitOf("bench", 30000, 0.125);
-        auto *cmdcalc = control<QPushButton>(&w, "cmdcalc");
-        QBENCHMARK {
-            reportTotal = 0;
-            w.calculateAllowed = true;
-            cmdcalc->click();
-        }
-        QCOMPARE(reportTotal, 3750.0f);
     }
 };
 

@@ -36,7 +36,11 @@ class TestFrmR1 : public QObject {
     }
 
 private slots:
-    void initTestCase() { openTestDataSource(true); }
+    void initTestCase()
+    {
+        SKIP_IF_NO_POSTGRES();
+        openTestDataSource(true);
+    }
     void init()
     {
         resetRun();
@@ -144,6 +148,12 @@ private slots:
         QTest::newRow("T -1") << "txtt" << "-1" << "Input value between 0 and 125" << program << "";
         QTest::newRow("T abc") << "txtt" << "abc" << "enter number" << program << "";
         QTest::newRow("T 1e39") << "txtt" << "1e39" << "enter number" << program << "";
+        // Exponents beyond any integer: refused like 1e39, or read as 0.
+        QTest::newRow("T huge exponent") << "txtt" << "12e99999999999999999999" << "enter number" << program << "";
+        QTest::newRow("T tiny exponent") << "txtt" << "0.0001e-99999999999999999999" << "" << ""
+                                         << "0.0001e-99999999999999999999";
+        QTest::newRow("count huge exponent") << "txtnR1" << "12e99999999999999999999" << "enter number of TR"
+                                             << caption << "";
     }
     void checksOnLeavingEachBox()
     {
@@ -236,10 +246,16 @@ private slots:
 
     void unreadableFactorNeitherCountsNorArms()
     {
+        if (testsRunOnPostgres()) QSKIP("PostgreSQL stores no text in a number column");
         execSql("insert into RR1_2 (resrange, pR) values ('unreadable', 'abc')");
         w.closeForm();
         open();
-        fill("M", "unreadable", "1", "25", "0.5");
+        {
+            MessageWatcher unreadable;
+            fill("M", "unreadable", "1", "25", "0.5");
+            QCOMPARE(unreadable.texts(),
+                     QStringList{"The value of pR in table RR1_2 for \"unreadable\" is not a number."});
+        }
         execSql("delete from RR1_2 where resrange = 'unreadable'");
         QCOMPARE(label("lblpr"), QString());
         QCOMPARE(w.resistanceFactor, 0.0f);

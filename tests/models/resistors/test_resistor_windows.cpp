@@ -221,7 +221,11 @@ class TestResistorWindows : public QObject {
     static void addWindowRows() { windowcases::addWindowRows(windows()); }
 
 private slots:
-    void initTestCase() { openTestDataSource(true); }
+    void initTestCase()
+    {
+        SKIP_IF_NO_POSTGRES();
+        openTestDataSource(true);
+    }
     void init() { resetRun(); }
 
     void openedFromTheMenuWithItsEnvironmentFactor_data() { addWindowRows(); }

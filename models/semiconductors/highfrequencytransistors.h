@@ -1,0 +1,77 @@
+#pragma once
+// High-frequency transistor windows (MIL-HDBK-217F 6.6 to 6.9).
+#include "models/semiconductors/semiconductorform.h"
+
+// Low-noise high-frequency bipolar (6.6).
+class frmtr5 : public SemiconductorForm {
+    Q_OBJECT
+public:
+    frmtr5();
+
+    float qualityFactor = 0;       // πQ
+    float temperatureFactor = 0;   // πT
+    float powerRatingFactor = 0;   // πR
+    float voltageStressFactor = 0; // πS
+
+protected:
+    void declare(QWidget *body) override;
+    std::optional<double> computeRate() override;
+};
+
+// High-power high-frequency bipolar (6.7).
+class frmtr6 : public SemiconductorForm {
+    Q_OBJECT
+public:
+    frmtr6();
+
+    QString typeOfMetalization;       // the item picked in `cmbmet`
+    QString application;              // the item picked in `cmbappl`
+    float qualityFactor = 0;          // πQ
+    float matchingNetworkFactor = 0;  // πM
+    float temperatureFactor = 0;      // πT, computed by "Calculate"
+    float baseFailureRate = 0;        // λb, computed by "Calculate"
+    float applicationFactor = 0;      // πA, computed by "Calculate"
+
+protected:
+    void declare(QWidget *body) override;
+    std::optional<double> computeRate() override;
+
+private:
+    bool computeTemperatureFactor();
+    bool computeBaseFailureRate();
+    bool computeApplicationFactor();
+};
+
+// GaAs FET (6.8).
+class frmtr7 : public SemiconductorForm {
+    Q_OBJECT
+public:
+    frmtr7();
+
+    float qualityFactor = 0;         // πQ
+    float temperatureFactor = 0;     // πT of the channel temperature
+    float applicationFactor = 0;     // πA
+    float matchingNetworkFactor = 0; // πM
+    float baseFailureRate = 0;       // λb, computed by "Calculate"
+
+protected:
+    void declare(QWidget *body) override;
+    std::optional<double> computeRate() override;
+};
+
+// High-frequency Si FET (6.9).
+class frmtr8 : public SemiconductorForm {
+    Q_OBJECT
+public:
+    frmtr8();
+
+    QString fetType;             // the item picked in `cmbtype`
+    float baseFailureRate = 0;   // λb of the type
+    float temperatureFactor = 0; // πT
+    float qualityFactor = 0;     // πQ
+
+protected:
+    void declare(QWidget *body) override;
+    std::optional<double> computeRate() override;
+    std::optional<QString> subType() const override { return fetType; }
+};
