@@ -444,8 +444,7 @@ void TestInterconnectWindows::connectorRefusesInputsWithoutARate()
     MessageWatcher watcher;
     fillPart(w, c, {{box, text}});
     calculate(w, c);
-    // The part's own refusals first, then this one.
-    QCOMPARE(watcher.texts().last(), QString("enter number"));
+    QCOMPARE(watcher.texts(), QStringList{"enter number"});
     QCOMPARE(watcher.messages().last().title, QString("Tarkesh"));
     QVERIFY(holdsFocus(control<QWidget>(&w, qPrintable(box))));
     QCOMPARE(control<QLineEdit>(&w, qPrintable(box))->text(), text);
@@ -485,7 +484,7 @@ void TestInterconnectWindows::connectorTemperatureBeyondTheSingleRangeIsRefused(
     MessageWatcher watcher;
     fillPart(w, c, {{"txtt", "900"}, {"cmbq", "MIL-SPEC"}});
     calculate(w, c);
-    QCOMPARE(watcher.texts().last(), invalid);
+    QCOMPARE(watcher.texts(), QStringList{invalid});
     QCOMPARE(rows(), 0);
     QVERIFY(w.readyToAdd);
 }
@@ -501,7 +500,7 @@ void TestInterconnectWindows::interconnectionWithoutWaveSolderingRecords()
     calculate(w, c);
     fillPart(w, c, {{"txtN1", "100"}, {"txtN2", "0"}});
     calculate(w, c);
-    QCOMPARE(watcher.texts().filter("Press back").size(), 0);
+    QCOMPARE(watcher.texts(), QStringList());
     QCOMPARE(rows(), 2);
     QVERIFY(holds(double(interconnectionPartRate(2, 2, 1, 4.1e-5f, 1.56f, 0, 10))));
     QVERIFY(holds(double(interconnectionPartRate(2, 2, 1, 4.1e-5f, 1.56f, 100, 0))));
@@ -520,7 +519,7 @@ void TestInterconnectWindows::interconnectionWithNoHolesIsRefused()
     MessageWatcher watcher;
     fillPart(w, c, {{"txtN1", "0"}, {"txtN2", "0"}});
     calculate(w, c);
-    QCOMPARE(watcher.texts().last(), QString("number must be positive"));
+    QCOMPARE(watcher.texts(), QStringList{"number must be positive"});
     QCOMPARE(watcher.messages().last().title, QString("Tarkesh"));
     QVERIFY(holdsFocus(control<QWidget>(&w, "txtN1")));
     QVERIFY(w.readyToAdd);
