@@ -164,5 +164,11 @@ void Form1::print()
 {
     const std::optional<ReportData> data = circuitRows(cmbName->text());
     if (!data) return; // reported by the data layer
+    // A page whose total is not a number would be filed as a result: the
+    // rows stay, the report is refused as "Calculate" refuses its sum.
+    if (!std::isfinite(float(data->total))) {
+        showMessage(this, invalidResultMessage);
+        return;
+    }
     showReport(*data);
 }

@@ -263,6 +263,13 @@ private slots:
         }
         QCOMPARE(reportTotal, 0.0f);
         QVERIFY(sumLabel().isEmpty());
+        // Nor is a page printed with such a total.
+        {
+            MessageWatcher watcher;
+            press(control<QPushButton>(&w, "cmdPrint"));
+            QCOMPARE(watcher.texts(), QStringList{"Result is not valid: check the chosen factors and the typed values"});
+        }
+        QVERIFY(!previewWindow());
     }
 
     void rowCounterIsNotLimitedTo16Bits()

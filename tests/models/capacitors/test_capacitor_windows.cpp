@@ -541,8 +541,8 @@ private slots:
         QCOMPARE(control<QPushButton>(&w, c.back)->text(), QString("Back"));
     }
 
-    // The capacitance and quality frames lie side by side under frame "fb",
-    // "pQ" on the left in the two ceramic windows.
+    // The capacitance and quality frames (Frame2 "pCV", Frame3 "pQ") lie side
+    // by side under Frame1 "fb", "pQ" on the left in the two ceramic windows.
     void framesSideBySide_data()
     {
         QTest::addColumn<QString>("window");
@@ -555,9 +555,13 @@ private slots:
         QFETCH(QString, window);
         QFETCH(bool, qualityLeft);
         PartStressForm &w = open(caseOf(window));
-        const QPoint fb = control<QGroupBox>(&w, "fb")->mapTo(&w, QPoint());
-        const QPoint cv = control<QGroupBox>(&w, "pCV")->mapTo(&w, QPoint());
-        const QPoint q = control<QGroupBox>(&w, "pQ")->mapTo(&w, QPoint());
+        auto *frame1 = control<QGroupBox>(&w, "Frame1");
+        auto *frame2 = control<QGroupBox>(&w, "Frame2");
+        auto *frame3 = control<QGroupBox>(&w, "Frame3");
+        QCOMPARE(QStringList({frame1->title(), frame2->title(), frame3->title()}), QStringList({"fb", "pCV", "pQ"}));
+        const QPoint fb = frame1->mapTo(&w, QPoint());
+        const QPoint cv = frame2->mapTo(&w, QPoint());
+        const QPoint q = frame3->mapTo(&w, QPoint());
         QVERIFY(cv.y() > fb.y());
         QCOMPARE(cv.y(), q.y());
         QCOMPARE(q.x() < cv.x(), qualityLeft);
