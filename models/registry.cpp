@@ -1,6 +1,7 @@
 #include "models/registry.h"
 
 #include "models/capacitors/capacitorwindows.h"
+#include "models/interconnect/interconnectwindows.h"
 #include "models/microcircuits/diepackagewindows.h"
 #include "models/microcircuits/eepromwindows.h"
 #include "models/microcircuits/frmhyb.h"
@@ -72,6 +73,13 @@ const std::vector<ModelWindow> &modelWindows()
         modelWindow<frmtr8>("frmtr8"),
         modelWindow<frmD1>("frmD1"),
         modelWindow<frmD2>("frmD2"),
+        // Coils, relays, connectors, interconnection assemblies and
+        // connections (MIL-HDBK-217F sections 11.2, 13.2, 15.2, 16.1, 17.1).
+        modelWindow<frmcoils>("frmcoils"),
+        modelWindow<frmrel>("frmrel"),
+        modelWindow<frmPSMconnector>("frmPSMconnector"),
+        modelWindow<frmPSMconnection>("frmPSMconnection"),
+        modelWindow<frmPSMinter>("frmPSMinter"),
     };
     return windows;
 }

@@ -169,6 +169,7 @@ void PartStressForm::buildControls(QWidget *body)
     txtt_ = txts_ = count_ = nullptr;
     lblfr_ = nullptr;
     column_ = frameRow_ = nullptr;
+    factorLabelsBeside_ = false;
     body_ = body;
     auto *layout = new QVBoxLayout(body);
     columns_ = new QHBoxLayout;
@@ -266,11 +267,6 @@ QLabel *PartStressForm::addValueBeside(QWidget *container, const QString &captio
     return value;
 }
 
-QLabel *PartStressForm::addFactorLabel(QWidget *container, const QString &caption, const char *name)
-{
-    return factorLabelsBeside_ ? addValueBeside(container, caption, name) : addValueRow(container, caption, name);
-}
-
 QLabel *PartStressForm::addEnvironmentLabel(QWidget *container, const char *name, const QString &caption,
                                             const char *captionName)
 {
@@ -304,7 +300,8 @@ PickList *PartStressForm::addFactorList(QWidget *container, const char *name, co
                                         bool arms, QString *chosen)
 {
     PickList *list = declareList(container, name, caption);
-    QLabel *label = addFactorLabel(container, labelCaption, labelName);
+    QLabel *label = factorLabelsBeside_ ? addValueBeside(container, labelCaption, labelName)
+                                        : addValueRow(container, labelCaption, labelName);
     dataLists_.push_back({list, table});
     factors_.push_back(factor);
     if (chosen) choices_.push_back(chosen);
@@ -350,7 +347,7 @@ PickList *PartStressForm::addFixedFactorList(QWidget *container, const char *nam
     QStringList texts;
     for (const FixedFactor &i : items) texts << i.item;
     PickList *list = addPlainList(container, name, caption, texts);
-    QLabel *label = addFactorLabel(container, labelCaption, labelName);
+    QLabel *label = addValueRow(container, labelCaption, labelName);
     factors_.push_back(factor);
     if (chosen) choices_.push_back(chosen);
     connect(list, &PickList::picked, this, [this, items, factor, label, chosen, arms](const QString &text) {
@@ -389,7 +386,7 @@ QLineEdit *PartStressForm::addBox(QWidget *container, const char *name, const QS
     addRow(container, caption, box, options.unit.isEmpty() ? nullptr : new QLabel(options.unit, container));
     QLabel *factorLabel = nullptr;
     if (options.factor) {
-        factorLabel = addFactorLabel(container, options.factor->labelCaption, options.factor->label);
+        factorLabel = addValueRow(container, options.factor->labelCaption, options.factor->label);
         factors_.push_back(options.factor->factor);
     }
     addLeaveCheck(box, [this, box, options = std::move(options), factorLabel] {

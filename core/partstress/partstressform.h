@@ -247,6 +247,9 @@ protected:
                                  QString *chosen = nullptr);
     // A step that runs after each pick in the list, after the list's own work.
     void afterPick(PickList *list, Step step);
+    // The factor lists declared after this call show their label right of
+    // the list, on its row, instead of on the row below.
+    void setFactorLabelsBeside(bool beside = true) { factorLabelsBeside_ = beside; }
 
     // ---- boxes ----
 
@@ -306,9 +309,6 @@ protected:
     void setFocusOrder(std::initializer_list<QWidget *> controls);
     // A window that shows its result and records nothing: no arming.
     void setRecordsNothing() { recordsNothing_ = true; }
-    // The label of each factor list and of each box's leave factor stands
-    // right of its control, on the control's row (call before declaring).
-    void setFactorLabelsBeside() { factorLabelsBeside_ = true; }
 
     // ---- steps of "Calculate", in the window's order ----
     struct CalculateCheck {
@@ -367,8 +367,6 @@ private:
     void readEnvironmentAtLoad();
     void placeFirstFocus();
     PickList *declareList(QWidget *container, const char *name, const QString &caption);
-    // The label of a list's or a box's factor: a row below, or beside.
-    QLabel *addFactorLabel(QWidget *container, const QString &caption, const char *name);
 
     EnvironmentSource environment_;
     Precision precision_;

@@ -196,9 +196,16 @@ int centredEdgeTwips(long long screenTwips, long long windowTwips)
     return int((screenTwips - windowTwips) / 2);
 }
 
-float readLocale(const QString &text)
+namespace {
+std::optional<float> localeNumber(const QString &text)
 {
     bool ok = false;
     const float value = QLocale().toFloat(text.trimmed(), &ok);
-    return ok ? value : 0.0f;
+    if (!ok) return std::nullopt;
+    return value;
 }
+} // namespace
+
+float readLocale(const QString &text) { return localeNumber(text).value_or(0.0f); }
+
+bool isLocaleNumber(const QString &text) { return localeNumber(text).has_value(); }

@@ -14,6 +14,10 @@ double readCount(const QString &text);
 // The locale's conversion of the whole text to a single-precision number
 // (blanks at either end apart); a text that is not one number reads 0.
 float readLocale(const QString &text);
+// True when the locale's conversion reads the whole text (blanks at either
+// end apart) as one number: a text that readLocale reads, not as 0 for want
+// of a number.
+bool isLocaleNumber(const QString &text);
 
 // True when the whole text, blanks at either end apart, is one number (point
 // or comma as the decimal separator) that is finite in single precision.

@@ -32,7 +32,7 @@ void CapacitorForm::declare(QWidget *body)
     const CapacitorWindow &w = window_;
 
     // Frame "fb": the style list, T, S and λb.
-    QGroupBox *fb = addFrame(body, "fb", QStringLiteral("fb"));
+    QGroupBox *fb = addFrame(body, "Frame1", QStringLiteral("fb"));
     // The controls are built anew at each Load.
     styles_ = nullptr;
     capacitance_ = nullptr;
@@ -92,7 +92,7 @@ void CapacitorForm::addCapacitanceFrame(QWidget *body, FramePlace place)
     if (!model_.capacitance) return;
     const CapacitorWindow &w = window_;
     const CapacitanceFactorModel cv = *model_.capacitance;
-    QGroupBox *frame = addFrame(body, "pCV", QStringLiteral("pCV"), place);
+    QGroupBox *frame = addFrame(body, "Frame2", QStringLiteral("pCV"), place);
     BoxOptions options;
     // A capacitance of 0 would make the part's failure rate 0: it is refused
     // with the message for values below 0.
@@ -106,7 +106,7 @@ void CapacitorForm::addCapacitanceFrame(QWidget *body, FramePlace place)
 PickList *CapacitorForm::addQualityFrame(QWidget *body, FramePlace place)
 {
     const CapacitorWindow &w = window_;
-    QGroupBox *frame = addFrame(body, "pQ", QStringLiteral("pQ"), place);
+    QGroupBox *frame = addFrame(body, "Frame3", QStringLiteral("pQ"), place);
     return addFactorList(frame, "cmbq", text(w.qualityCaption),
                          {text(w.qualityTable), QStringLiteral("quality"), QStringLiteral("pq")}, qualityFactor,
                          "lblq", text(w.qualityFactorCaption), w.armedByQuality);

@@ -11,11 +11,11 @@ frmHYB::frmHYB()
                                                         QStringLiteral("pe")))
 {
     setRecordsNothing();
-    setFactorLabelsBeside();
 }
 
 void frmHYB::declare(QWidget *body)
 {
+    setFactorLabelsBeside();
     lblsuma_ = addValueRow(body, QStringLiteral("Sum of Faillure Rates of Each Particular Component"), "lblsuma");
     PickList *cmbFF = addFactorList(body, "cmbFF", QStringLiteral("Circuit Type"),
                                     {QStringLiteral("CFF"), QStringLiteral("ct"), QStringLiteral("pf")},

@@ -25,12 +25,12 @@ FixtureWindow::FixtureWindow(FixtureOptions options)
 {
     setNotArmedMessage(QStringLiteral("Press back button or choose next part"));
     if (options_.recordsNothing) setRecordsNothing();
-    if (options_.factorLabelsBeside) setFactorLabelsBeside();
 }
 
 void FixtureWindow::declare(QWidget *body)
 {
     QGroupBox *fa = addFrame(body, "fa", QStringLiteral("fa"));
+    if (options_.factorLabelsBeside) setFactorLabelsBeside();
     PickList *cmbq = addFactorList(fa, "cmbq", QStringLiteral("Quality"),
                                    {QStringLiteral("FX_Q"), QStringLiteral("quality"), QStringLiteral("pq")},
                                    qualityFactor, "lblq", QStringLiteral("Quality Factor"), true);

@@ -11,7 +11,7 @@ struct FixtureOptions {
     BackOrder backOrder = BackOrder::MenuThenClose;
     const char *firstFocus = nullptr;   // object name; null: the first list
     bool environmentAtCalculate = false; // πE from the table that cmbsrc names
-    bool factorLabelsBeside = false;
+    bool factorLabelsBeside = false;     // lblq right of cmbq
 };
 
 // The fixture type text of the environment read by type.

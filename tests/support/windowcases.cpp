@@ -42,7 +42,8 @@ void act(PartStressForm &w, const Act &a)
 PartStressForm &open(const WindowCase &c, const QString &environment)
 {
     environmentCode = environment;
-    *c.family->menuType = c.key;
+    // Windows opened by a button or a one-item list set no menu type.
+    if (c.family->menuType) *c.family->menuType = c.key;
     circuitName = "board";
     PartStressForm &w = c.window();
     w.showForm();
@@ -76,6 +77,12 @@ void addWindowRows(const QList<WindowCase> &cases)
 {
     QTest::addColumn<QString>("key");
     for (const WindowCase &c : cases) QTest::newRow(qPrintable(c.window().objectName())) << QString(c.key);
+}
+
+const WindowCase &rowCase(const QList<WindowCase> &cases)
+{
+    QFETCH(QString, key);
+    return find(cases, key);
 }
 
 void checkOpenedFromTheMenu(const WindowCase &c)
@@ -223,13 +230,12 @@ void checkLeavingABox(const WindowCase &c, const QString &box, const QString &te
 
 void checkLeavingABoxRow(const QList<WindowCase> &cases)
 {
-    QFETCH(QString, key);
     QFETCH(QString, box);
     QFETCH(QString, text);
     QFETCH(QString, message);
     QFETCH(bool, captionTitle);
     QFETCH(QString, after);
-    checkLeavingABox(find(cases, key), box, text, message, captionTitle, after);
+    checkLeavingABox(rowCase(cases), box, text, message, captionTitle, after);
 }
 
 } // namespace windowcases

@@ -256,27 +256,6 @@ private slots:
         QVERIFY(cmbsrc->y() > cmbq->y());
     }
 
-    // Factor labels below their list or box, or beside it on its row.
-    void factorLabelsBelowOrBeside()
-    {
-        FixtureWindow &below = fixture();
-        FixtureOptions o{"frmFixtureBeside", byType()};
-        o.factorLabelsBeside = true;
-        FixtureWindow &beside = window(o);
-        for (const auto &[control, factor] : {std::pair{"cmbq", "lblq"}, {"cmbk", "lblk"}, {"txtc", "lblc"}}) {
-            const QRect c = ::control<QWidget>(&below, control)->geometry();
-            const QRect f = ::control<QLabel>(&below, factor)->geometry();
-            QVERIFY2(f.top() >= c.bottom(), factor);
-            const QRect c2 = ::control<QWidget>(&beside, control)->geometry();
-            const QRect f2 = ::control<QLabel>(&beside, factor)->geometry();
-            QVERIFY2(f2.left() > c2.right(), factor);
-            QVERIFY2(std::abs(f2.center().y() - c2.center().y()) <= 2, factor);
-        }
-        MessageWatcher watcher;
-        pick(control<PickList>(&beside, "cmbq"), "B");
-        QCOMPARE(label(&beside, "lblq"), QString("3"));
-    }
-
     // The base failure rate under the window's own caption, without a unit.
     void baseRateLabelCaption()
     {
@@ -317,6 +296,29 @@ private slots:
             QVERIFY(!closing.isVisible());
             QVERIFY(!closing.isLoaded());
         }
+    }
+
+    // A factor list's label below the list, or beside it on its row where
+    // the window places it so; the pick shows the factor either way.
+    void factorLabelBesideItsList()
+    {
+        FixtureWindow &below = fixture();
+        QVERIFY(control<QLabel>(&below, "lblq")->y() > control<PickList>(&below, "cmbq")->y());
+        FixtureOptions o{"frmFixtureBeside", byType()};
+        o.factorLabelsBeside = true;
+        FixtureWindow &w = window(o);
+        auto *cmbq = control<PickList>(&w, "cmbq");
+        auto *lblq = control<QLabel>(&w, "lblq");
+        QVERIFY(qAbs(lblq->geometry().center().y() - cmbq->geometry().center().y()) <= 2);
+        QVERIFY(lblq->x() >= cmbq->x() + cmbq->width());
+        pick(cmbq, "B");
+        QCOMPARE(lblq->text(), QString("3"));
+        // Each Load declares the window anew.
+        press(control<QPushButton>(&w, "cmdb"));
+        w.showForm();
+        activate(&w);
+        QVERIFY(qAbs(control<QLabel>(&w, "lblq")->geometry().center().y()
+                     - control<PickList>(&w, "cmbq")->geometry().center().y()) <= 2);
     }
 
     // The product in the stated order in double precision, rounded once.

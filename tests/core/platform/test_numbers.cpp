@@ -84,6 +84,24 @@ private slots:
         QCOMPARE(isNumeric(text), numeric);
     }
 
+    // The locale's conversion reads the locale's separator only.
+    void localeNumber()
+    {
+        const QLocale old;
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(isLocaleNumber(" 2.5 "));
+        QCOMPARE(readLocale("2.5"), 2.5f);
+        QVERIFY(!isLocaleNumber("2,5"));
+        QVERIFY(!isLocaleNumber(""));
+        QVERIFY(!isLocaleNumber("3x"));
+        QVERIFY(isLocaleNumber("0"));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QVERIFY(isLocaleNumber("2,5"));
+        QCOMPARE(readLocale("2,5"), 2.5f);
+        QVERIFY(!isLocaleNumber("2.5"));
+        QLocale::setDefault(old);
+    }
+
     void shortForm_data()
     {
         QTest::addColumn<double>("value");

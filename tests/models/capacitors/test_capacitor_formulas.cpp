@@ -16,19 +16,9 @@
 
 #include "core/partstress/product.h"
 #include "models/capacitors/capacitorformulas.h"
+#include "tests/support/approx.h"
 
 namespace {
-
-bool closeTo(double actual, double expected, double relative = 1e-6)
-{
-    return std::fabs(actual - expected) <= relative * std::fabs(expected);
-}
-
-QByteArray describe(double actual, double expected)
-{
-    return QByteArray("got ") + QByteArray::number(actual, 'g', 12) + ", expected "
-           + QByteArray::number(expected, 'g', 12);
-}
 
 const CapacitorModel &model(const QString &window)
 {

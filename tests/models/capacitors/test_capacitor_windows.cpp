@@ -12,6 +12,7 @@
 #include "core/platform/numbers.h"
 #include "core/runvalues.h"
 #include "models/capacitors/capacitorwindows.h"
+#include "tests/support/approx.h"
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
 #include "tests/support/windowcases.h"
@@ -269,8 +270,6 @@ const WindowCase &caseOf(const QString &window)
     qFatal("no window %s", qPrintable(window));
 }
 
-bool closeTo(double actual, double expected) { return std::fabs(actual - expected) <= 1e-6 * std::fabs(expected); }
-
 } // namespace
 
 class TestCapacitorWindows : public QObject {
@@ -307,22 +306,19 @@ private slots:
     void openedFromTheMenu_data() { addWindowRows(windows()); }
     void openedFromTheMenu()
     {
-        QFETCH(QString, key);
-        checkOpenedFromTheMenu(find(windows(), key));
+        checkOpenedFromTheMenu(rowCase(windows()));
     }
 
     void recordsOnePartAfterItsChecks_data() { addWindowRows(windows()); }
     void recordsOnePartAfterItsChecks()
     {
-        QFETCH(QString, key);
-        checkRecordsOnePart(find(windows(), key));
+        checkRecordsOnePart(rowCase(windows()));
     }
 
     void armingEvents_data() { addWindowRows(windows()); }
     void armingEvents()
     {
-        QFETCH(QString, key);
-        checkArmingEvents(find(windows(), key));
+        checkArmingEvents(rowCase(windows()));
     }
 
     // The part against the handbook, its base rate as the windows' examples
@@ -454,16 +450,7 @@ private slots:
             row(cap, "0,5", "", "0,5");
         }
     }
-    void checksOnLeavingABox()
-    {
-        QFETCH(QString, key);
-        QFETCH(QString, box);
-        QFETCH(QString, text);
-        QFETCH(QString, message);
-        QFETCH(bool, captionTitle);
-        QFETCH(QString, after);
-        checkLeavingABox(find(windows(), key), box, text, message, captionTitle, after);
-    }
+    void checksOnLeavingABox() { checkLeavingABoxRow(windows()); }
 
     // The capacitance factor shows when the box is left with an accepted
     // value (worked by hand: a * C^b); a refused value changes nothing.
@@ -554,8 +541,8 @@ private slots:
         QCOMPARE(control<QPushButton>(&w, c.back)->text(), QString("Back"));
     }
 
-    // The capacitance and quality frames lie side by side under frame "fb",
-    // "pQ" on the left in the two ceramic windows.
+    // The capacitance and quality frames (Frame2 "pCV", Frame3 "pQ") lie side
+    // by side under Frame1 "fb", "pQ" on the left in the two ceramic windows.
     void framesSideBySide_data()
     {
         QTest::addColumn<QString>("window");
@@ -568,9 +555,13 @@ private slots:
         QFETCH(QString, window);
         QFETCH(bool, qualityLeft);
         PartStressForm &w = open(caseOf(window));
-        const QPoint fb = control<QGroupBox>(&w, "fb")->mapTo(&w, QPoint());
-        const QPoint cv = control<QGroupBox>(&w, "pCV")->mapTo(&w, QPoint());
-        const QPoint q = control<QGroupBox>(&w, "pQ")->mapTo(&w, QPoint());
+        auto *frame1 = control<QGroupBox>(&w, "Frame1");
+        auto *frame2 = control<QGroupBox>(&w, "Frame2");
+        auto *frame3 = control<QGroupBox>(&w, "Frame3");
+        QCOMPARE(QStringList({frame1->title(), frame2->title(), frame3->title()}), QStringList({"fb", "pCV", "pQ"}));
+        const QPoint fb = frame1->mapTo(&w, QPoint());
+        const QPoint cv = frame2->mapTo(&w, QPoint());
+        const QPoint q = frame3->mapTo(&w, QPoint());
         QVERIFY(cv.y() > fb.y());
         QCOMPARE(cv.y(), q.y());
         QCOMPARE(q.x() < cv.x(), qualityLeft);

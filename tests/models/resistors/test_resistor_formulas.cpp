@@ -16,6 +16,7 @@
 #include <type_traits>
 
 #include "models/resistors/resistorformulas.h"
+#include "tests/support/approx.h"
 
 namespace {
 
@@ -41,17 +42,6 @@ const QHash<QString, BaseRate> &baseRates()
          [](double t, double s) { return variableFilmBaseRate(VariableFilmStyle::FilmPrecision, t, s); }},
     };
     return rates;
-}
-
-bool closeTo(double actual, double expected, double relative = 1e-6)
-{
-    return std::fabs(actual - expected) <= relative * std::fabs(expected);
-}
-
-QByteArray describe(double actual, double expected)
-{
-    return QByteArray("got ") + QByteArray::number(actual, 'g', 12) + ", expected "
-           + QByteArray::number(expected, 'g', 12);
 }
 
 // The precision in which the windows keep their results.

@@ -12,19 +12,9 @@
 #include <type_traits>
 
 #include "models/semiconductors/semiconductorformulas.h"
+#include "tests/support/approx.h"
 
 namespace {
-
-bool closeTo(double actual, double expected, double relative)
-{
-    return std::fabs(actual - expected) <= relative * std::fabs(expected);
-}
-
-QByteArray describe(double actual, double expected)
-{
-    return QByteArray("got ") + QByteArray::number(actual, 'g', 12) + ", expected "
-           + QByteArray::number(expected, 'g', 12);
-}
 
 // A value of the code, and what the handbook gives for it.
 struct Case {

@@ -11,6 +11,7 @@
 #include "models/semiconductors/semiconductorformulas.h"
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
+#include "tests/support/approx.h"
 #include "tests/support/windowcases.h"
 
 #include <QLabel>
@@ -210,11 +211,6 @@ QList<SeenMessage> calculateAfter(PartStressForm &w, const WindowCase &c, const 
     for (const Act &a : acts) act(w, a);
     calculate(w, c);
     return watcher.messages();
-}
-
-bool closeTo(double actual, double expected, double relative)
-{
-    return std::fabs(actual - expected) <= relative * std::fabs(expected);
 }
 
 } // namespace

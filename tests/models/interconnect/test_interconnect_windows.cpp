@@ -1,0 +1,578 @@
+// The coil, relay, connection, printed-board connector and interconnection
+// assembly windows through their real widgets, opened from the part-stress
+// menu, on the shipped reference data in a real ODBC data source. The shared
+// window-case table holds each window's part, its refusals in order, its row
+// and its arming events; what only one window does has a test of its own.
+#include "core/partstress/menu.h"
+#include "core/platform/numbers.h"
+#include "core/runvalues.h"
+#include "models/interconnect/interconnectformulas.h"
+#include "models/interconnect/interconnectwindows.h"
+#include "tests/support/approx.h"
+#include "tests/support/testdatasource.h"
+#include "tests/support/uidriver.h"
+#include "tests/support/windowcases.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <cmath>
+
+using namespace windowcases;
+
+namespace {
+
+// The menu's one-item lists and buttons set no menu type; each window reads
+// its environment factor by environment alone.
+const WindowFamily coils{"cmbCOILS", nullptr, "PSM_Coil", nullptr, "pe"};
+const WindowFamily relays{"cmbrel", nullptr, "PSM_rel", nullptr, "pe"};
+const WindowFamily connectors{"cmdconnec", nullptr, "PSML", nullptr, "pe"};
+const WindowFamily connections{"cmdconnetions", nullptr, "con_envirF", nullptr, "con_envirF"};
+const WindowFamily interconnections{"cmdinterconnection", nullptr, "Envir_Inter", nullptr, "pe"};
+
+const char *const printedWiring = "Printed wiring assembly / printed circuit board with PTHs";
+const QString invalid = invalidResultMessage;
+
+// πE in environment GF (shipped rows): coils 4, relays 3, connections 2,
+// printed-board connectors 3 (MIL-SPEC) or 7 (lower quality),
+// interconnection assemblies 2.
+const QList<WindowCase> &windows()
+{
+    static const QList<WindowCase> cases =
+        inFamily(coils, {{"coils", &windowOf<frmcoils>, "COILS", "cmdcalcoil", "cmdbd1", "lblrescoil", "txtHST",
+                          "Press back button or choose next coil", 0,
+                          {{"cmbCF", "Variable"}},
+                          {{" Choise QF", true, "cmbQF", {"cmbQF", "Lower"}},
+                           {"Input value for number of Coils", false, "txtHST", {"txtHST", "100"}}},
+                          "<null>", false,
+                          [] { return double(coilPartRate(coilBaseRate(100), 20, 2, 4)); },
+                          {picked("cmbQF", "M", false), picked("cmbCF", "Fixed", true),
+                           left("txtHST", "25", false)}}})
+        + inFamily(relays, {{"relays", &windowOf<frmrel>, "RELAYS", "cmdcalrey", "cmdb", "lblresrey", "txtn",
+                             "Press back button or choose next relay", 0,
+                             {{"cmbfr", "Solid state"}},
+                             {{" Choise QF", true, "cmbQF", {"cmbQF", "Lower"}},
+                              {"Input value for number of R", false, "txtn", {"txtn", "2.5"}}},
+                             "Solid state", false,
+                             [] { return double(productRoundedOnce({3, 4, 2.5, 0.4f})); },
+                             {picked("cmbQF", "MIL-SPEC", false), picked("cmbfr", "Hybrid", true),
+                              left("txtn", "2", false)}}})
+        + inFamily(connections,
+                   {{"CONNECTIONS", &windowOf<frmPSMconnection>, "Connections", "CmdcompC", "cmdb", "Lblrate",
+                     "txtNumC", "Press back button or choose next connection", 0,
+                     {{"Cb_type", "Crimp"}},
+                     {{"Enter number of connections", true, "txtNumC", {"txtNumC", "2"}},
+                      {"Choise QF", true, "Cb_gr", {"Cb_gr", "Manual, lower (crimp)"}}},
+                     "Crimp", false,
+                     [] { return double(productRoundedOnce({20, 2, 0.00026f, 2})); },
+                     {picked("Cb_gr", "Automated (crimp)", false), picked("Cb_type", "Weld", true),
+                      left("txtNumC", "3", false)}}})
+        + inFamily(connectors,
+                   {{"CONNECTORS", &windowOf<frmPSMconnector>, "Connectors, Printed Circuit Board", "cmdcalc", "cmdb",
+                     "lblres", "txtn", "Press back button", 0,
+                     {{"cmbM", ">5 to 50"}},
+                     {{"Input value for number of C", false, "txtn", {"txtn", "2"}},
+                      {"Input value for Cap", false, "txtAC", {"txtAC", "11"}},
+                      {"Input value for Cap", false, "txtA", {"txtA", "1"}},
+                      {"Input value for Cap", false, "txtt", {"txtt", "40"}},
+                      {"enter number", false, "cmbG", {"cmbG", "22"}},
+                      // No quality class: no environment factor, no rate.
+                      {invalid, true, "cmdcalc", {"cmbq", "MIL-SPEC"}}},
+                     "<null>", false,
+                     [] {
+                         return double(productRoundedOnce(
+                             {3, 2, connectorBaseRate(40), 3, connectorActivePinsFactor(11)}));
+                     },
+                     {picked("cmbq", "LOWER QUALITY", false), picked("cmbG", "26", false),
+                      picked("cmbM", "0 to 0.05", true), left("txtn", "2", false), left("txtt", "40", false)}}})
+        + inFamily(interconnections,
+                   {{"INTERCONNECTIONS", &windowOf<frmPSMinter>, "Interconnection Assemblies with PTH", "CmdcalcI",
+                     "cmdb", "LblresI", "TxtN", "Press back button or choose next resistor", 0,
+                     {{"cmbfr", printedWiring}},
+                     {{"input number of circuit planes", true, "cmbpc", {"cmbpc", "4"}},
+                      {" Choise QF", true, "Cmbq", {"Cmbq", "Lower"}},
+                      {"Input value for number of interconnection", false, "TxtN", {"TxtN", "1"}},
+                      {"Input value for N1", false, "txtN1", {"txtN1", "100"}},
+                      {"Input value for N2", false, "txtN2", {"txtN2", "10"}}},
+                     printedWiring, false,
+                     [] { return double(interconnectionPartRate(2, 2, 1, 4.1e-5f, 1.56f, 100, 10)); },
+                     {picked("Cmbq", "MIL-SPEC", false), picked("cmbpc", "2", false),
+                      picked("cmbfr", printedWiring, true), left("TxtN", "2", false),
+                      left("txtN1", "3", false), left("txtN2", "0", false)}}});
+    return cases;
+}
+
+PartStressForm &window(const QString &key) { return find(windows(), key).window(); }
+
+// Opens the menu and makes it the active window.
+frmPSM_base &menu()
+{
+    environmentCode = "GF";
+    circuitName = "board";
+    frmPSM_base &m = form<frmPSM_base>();
+    m.showForm();
+    activate(&m);
+    return m;
+}
+
+double recordedValue() { return queryRows("select wt_value from work_table")[0][0].toDouble(); }
+
+} // namespace
+
+class TestInterconnectWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The connector's texts are read with the locale's conversion.
+        QLocale::setDefault(QLocale::c());
+        openTestDataSource(true);
+    }
+    void init() { resetRun(); }
+
+    void recordsOnePart_data() { addWindowRows(windows()); }
+    void recordsOnePart()
+    {
+        checkRecordsOnePart(rowCase(windows()));
+    }
+
+    void armingEvents_data() { addWindowRows(windows()); }
+    void armingEvents()
+    {
+        checkArmingEvents(rowCase(windows()));
+    }
+
+    void opensFromTheMenu_data();
+    void opensFromTheMenu();
+    void leavingABox_data();
+    void leavingABox();
+    void handbookCases_data();
+    void handbookCases();
+    void coilOpensOnItsListAndGoesBackWithoutATemperature();
+    void coilShowsTheHandbookBaseRate();
+    void connectionTypeEmptiesAndFocusesTheCount();
+    void connectionCountOfZeroIsRefusedOnLeaving();
+    void connectorRefusesInputsWithoutARate_data();
+    void connectorRefusesInputsWithoutARate();
+    void connectorShowsRiseAndReadsItsEnvironmentAtCalculate();
+    void connectorTemperatureBeyondTheSingleRangeIsRefused();
+    void interconnectionWithoutWaveSolderingRecords();
+    void interconnectionWithNoHolesIsRefused();
+    void armingRowWithAFactorOfZero_data();
+    void armingRowWithAFactorOfZero();
+};
+
+// Each list item and button of the menu opens its window, which reads its
+// environment factor when it loads (the connector only when it calculates),
+// fills its lists, shows no choice and has the focus on its first list.
+void TestInterconnectWindows::opensFromTheMenu_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("envQuery"); // empty: none at load
+    QTest::addColumn<QString>("envLabel");
+    QTest::addColumn<QStringList>("lists");
+    QTest::addColumn<QString>("firstFocus");
+    QTest::newRow("frmcoils") << "coils" << "select pe from PSM_Coil where envir = 'GF'" << "lblenv"
+                              << QStringList{"cmbCF", "cmbQF"} << "cmbCF";
+    QTest::newRow("frmrel") << "relays" << "select pe from PSM_rel where envir = 'GF'" << "lblenv"
+                            << QStringList{"cmbfr", "cmbQF"} << "cmbfr";
+    QTest::newRow("frmPSMconnection") << "CONNECTIONS"
+                                      << "select con_envirF from con_envirF where con_envir = 'GF'" << "Lb_envir"
+                                      << QStringList{"Cb_type", "Cb_gr"} << "Cb_type";
+    QTest::newRow("frmPSMconnector") << "CONNECTORS" << QString() << "lblenv"
+                                     << QStringList{"cmbG", "cmbM", "cmbq"} << "cmbG";
+    QTest::newRow("frmPSMinter") << "INTERCONNECTIONS" << "select pe from Envir_Inter where envir = 'GF'"
+                                 << "lblenv" << QStringList{"cmbfr", "cmbpc", "Cmbq"} << "cmbfr";
+}
+
+void TestInterconnectWindows::opensFromTheMenu()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, envQuery);
+    QFETCH(QString, envLabel);
+    QFETCH(QStringList, lists);
+    QFETCH(QString, firstFocus);
+    const WindowCase &c = find(windows(), key);
+    frmPSM_base &m = menu();
+    const char *name = c.family->menuList;
+    if (auto *list = m.findChild<PickList *>(QLatin1String(name)))
+        pick(list, key);
+    else
+        press(control<QPushButton>(&m, name));
+    PartStressForm &w = c.window();
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.windowTitle(), c.caption);
+    if (envQuery.isEmpty()) {
+        QCOMPARE(w.environmentFactor, 0.0f);
+        QVERIFY(label(w, qPrintable(envLabel)).isEmpty());
+    } else {
+        const float pe = queryRows(envQuery)[0][0].toFloat();
+        QVERIFY(pe > 0);
+        QCOMPARE(w.environmentFactor, pe);
+        QCOMPARE(readDecimal(label(w, qPrintable(envLabel))), double(pe));
+    }
+    for (const QString &l : lists) {
+        auto *list = control<PickList>(&w, qPrintable(l));
+        QVERIFY2(!itemsOf(list).isEmpty(), qPrintable(l));
+        QVERIFY(list->text().isEmpty());
+    }
+    activate(&w);
+    QVERIFY(holdsFocus(control<QWidget>(&w, qPrintable(firstFocus))));
+    QCOMPARE(w.lastRate, 0.0);
+    QVERIFY(!w.readyToAdd);
+}
+
+// Each box's check on leaving: message (empty: accepted), its title, and the
+// text the box keeps.
+void TestInterconnectWindows::leavingABox_data()
+{
+    addBoxCheckColumns();
+    const struct {
+        const char *key, *box, *text, *message;
+        bool captionTitle;
+        const char *after;
+    } rows[] = {
+        // The hot-spot temperature: a positive number, comma as the point.
+        {"coils", "txtHST", "0,5", "", false, "0,5"},
+        {"coils", "txtHST", "0", "number must be positive", false, "0"},
+        {"coils", "txtHST", "-5", "number must be positive", false, "-5"},
+        {"coils", "txtHST", "", "number must be positive", false, ""},
+        {"coils", "txtHST", "12abc", "enter number of D", true, ""},
+        {"relays", "txtn", "2.5", "", false, "2.5"},
+        {"relays", "txtn", "0", "number must be positive", false, "0"},
+        {"relays", "txtn", "3x", "enter number of TR", true, ""},
+        // The number of connections: 0 or less refused; an empty box and a
+        // text that is not a number are left to "Calculate".
+        {"CONNECTIONS", "txtNumC", "", "", false, ""},
+        {"CONNECTIONS", "txtNumC", "0", "number must be positive", false, "0"},
+        {"CONNECTIONS", "txtNumC", "-2", "number must be positive", false, "-2"},
+        {"CONNECTIONS", "txtNumC", "12abc", "", false, "12abc"},
+        {"CONNECTORS", "txtn", "2.5", "", false, "2.5"},
+        {"CONNECTORS", "txtn", "abc", "number must be positive", false, "abc"},
+        {"CONNECTORS", "txtn", "3x", "enter number of TR", true, ""},
+        {"CONNECTORS", "txtt", "0", "", false, "0"},
+        {"CONNECTORS", "txtt", "-1", "Input value > 0 ", false, ""},
+        {"CONNECTORS", "txtt", "abc", "enter number", false, ""},
+        {"CONNECTORS", "txtt", "", "enter number", false, ""},
+        // Read with the locale's conversion (the tests run in the C locale).
+        {"CONNECTORS", "txtt", "40.5", "", false, "40.5"},
+        {"CONNECTORS", "txtt", "40,5", "enter number", false, ""},
+        {"INTERCONNECTIONS", "TxtN", "0", "number must be positive", false, "0"},
+        {"INTERCONNECTIONS", "TxtN", "3a", "enter number of INTERCONNECTION", true, ""},
+        // N1 and N2 accept 0, not a negative number, an empty or a letter text.
+        {"INTERCONNECTIONS", "txtN1", "0", "", false, "0"},
+        {"INTERCONNECTIONS", "txtN2", "0", "", false, "0"},
+        {"INTERCONNECTIONS", "txtN1", "2,5", "", false, "2,5"},
+        {"INTERCONNECTIONS", "txtN1", "-1", "number must be positive", false, "-1"},
+        {"INTERCONNECTIONS", "txtN2", "", "number must be positive", false, ""},
+        {"INTERCONNECTIONS", "txtN2", "abc", "number must be positive", false, "abc"},
+        {"INTERCONNECTIONS", "txtN1", "5x", "enter number", true, ""},
+    };
+    for (const auto &r : rows)
+        QTest::addRow("%s %s '%s'", r.key, r.box, r.text)
+            << QString(r.key) << QString(r.box) << QString(r.text) << QString(r.message) << r.captionTitle
+            << QString(r.after);
+}
+
+void TestInterconnectWindows::leavingABox() { checkLeavingABoxRow(windows()); }
+
+// Parts worked by hand from the handbook formulas and the shipped factors,
+// recorded through the windows (GF unless the row says otherwise).
+void TestInterconnectWindows::handbookCases_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("environment");
+    QTest::addColumn<QStringList>("acts"); // control=text pairs, in order
+    QTest::addColumn<double>("expected");
+    // 0.00035 exp((428/409)^10) * 4 (MIL-SPEC) * 1 (fixed) * 4 (GF).
+    QTest::newRow("coil 155 C") << "coils" << "GF"
+                                << QStringList{"cmbCF=Fixed", "cmbQF=MIL-SPEC (MIL-C-15305, non-ER)", "txtHST=155"}
+                                << 0.00169029398341 * 16;
+    // 0.00035 exp((273.5/409)^10), S quality 0.03, variable 2, SF 0.5.
+    QTest::newRow("coil 0,5 C in SF") << "coils" << "SF"
+                                      << QStringList{"cmbCF=Variable", "cmbQF=S", "txtHST=0,5"}
+                                      << 0.000356313881170 * 0.03 * 2 * 0.5;
+    QTest::newRow("relays in CL") << "relays" << "CL" << QStringList{"cmbfr=Hybrid", "cmbQF=MIL-SPEC", "txtn=1"}
+                                  << 295.0;
+    QTest::newRow("relays 3,5 read as 3") << "relays" << "GF"
+                                          << QStringList{"cmbfr=Solid state time delay", "cmbQF=Lower", "txtn=3,5"}
+                                          << 3 * 4 * 3 * 0.5;
+    QTest::newRow("connection in CL") << "CONNECTIONS" << "CL"
+                                      << QStringList{"Cb_type=Hand solder, without wrapping",
+                                                     "txtNumC=1", "Cb_gr=all non-crimp connections"}
+                                      << 0.0026 * 420;
+    QTest::newRow("connections 2.5") << "CONNECTIONS" << "GF"
+                                     << QStringList{"Cb_type=Reflow solder", "txtNumC=2.5",
+                                                    "Cb_gr=Manual, standard (crimp)"}
+                                     << 2 * 2.5 * 6.9e-5 * 2;
+    // Lower quality in CL 970, 70 C, >50 cycles 4, 24 contacts.
+    QTest::newRow("connector in CL") << "CONNECTORS" << "CL"
+                                     << QStringList{"cmbM=>50", "txtn=1", "txtAC=24", "txtA=2", "txtt=70",
+                                                    "cmbG=20", "cmbq=LOWER QUALITY"}
+                                     << 13.3587599927;
+    // Every factor and count 1 but lambda_b: (1 + 14) lambda_b; discrete
+    // wiring 0.00026, 2 planes, MIL-SPEC, GB.
+    QTest::newRow("interconnection N1 = N2 = 1") << "INTERCONNECTIONS" << "GB"
+                                                 << QStringList{"cmbfr=Discrete wiring with electroless deposited "
+                                                                "PTH (<= 2 levels of circuitry)",
+                                                                "cmbpc=2", "Cmbq=MIL-SPEC", "TxtN=1", "txtN1=1",
+                                                                "txtN2=1"}
+                                                 << 15 * 0.00026;
+    // N read as 2 from 2,5; N1 and N2 read with the comma as the point.
+    QTest::newRow("interconnection commas") << "INTERCONNECTIONS" << "GF"
+                                            << QStringList{QString("cmbfr=") + printedWiring, "cmbpc=18",
+                                                           "Cmbq=Lower", "TxtN=2,5", "txtN1=2,5", "txtN2=0,5"}
+                                            << 2 * 2 * 2 * 4.1e-5 * (4.02 * 2.5 + 17.02 * 0.5);
+}
+
+void TestInterconnectWindows::handbookCases()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, environment);
+    QFETCH(QStringList, acts);
+    QFETCH(double, expected);
+    const WindowCase &c = find(windows(), key);
+    PartStressForm &w = open(c, environment);
+    MessageWatcher watcher;
+    for (const QString &a : acts) {
+        const QString name = a.section('=', 0, 0);
+        act(w, {qPrintable(name), a.section('=', 1)});
+    }
+    calculate(w, c);
+    QCOMPARE(watcher.texts(), QStringList());
+    QCOMPARE(rows(), 1);
+    QVERIFY2(closeTo(recordedValue(), expected),
+             qPrintable(QString("%1 vs %2").arg(recordedValue(), 0, 'g', 12).arg(expected, 0, 'g', 12)));
+}
+
+// The coil window opens on its construction list, not in its empty
+// temperature box, so "Back" answers at once; "Calculate" still asks for the
+// temperature.
+void TestInterconnectWindows::coilOpensOnItsListAndGoesBackWithoutATemperature()
+{
+    PartStressForm &w = open(find(windows(), "coils"));
+    QVERIFY(holdsFocus(control<QWidget>(&w, "cmbCF")));
+    MessageWatcher watcher;
+    pick(control<PickList>(&w, "cmbCF"), "Fixed");
+    pick(control<PickList>(&w, "cmbQF"), "M");
+    press(control<QPushButton>(&w, "cmdcalcoil"));
+    QCOMPARE(watcher.texts(), QStringList{"Input value for number of Coils"});
+    QVERIFY(holdsFocus(control<QWidget>(&w, "txtHST")));
+    press(control<QPushButton>(&w, "cmdbd1"));
+    QCOMPARE(watcher.texts().size(), 2); // the empty box's check on leaving
+    QCOMPARE(watcher.texts().last(), QString("number must be positive"));
+    QVERIFY(w.isVisible());
+    typeInto(control<QLineEdit>(&w, "txtHST"), "25");
+    press(control<QPushButton>(&w, "cmdbd1"));
+    QVERIFY(!w.isVisible());
+    QVERIFY(form<frmPSM_base>().isVisible());
+    QCOMPARE(rows(), 0);
+}
+
+// lambda_b follows section 11.2 with the power 10 inside the exponential.
+void TestInterconnectWindows::coilShowsTheHandbookBaseRate()
+{
+    const WindowCase &c = find(windows(), "coils");
+    PartStressForm &w = open(c);
+    fillPart(w, c, {{"txtHST", "155"}});
+    calculate(w, c);
+    const double shown = readDecimal(label(w, "lblfr"));
+    QVERIFY2(closeTo(shown, 0.00169029398341), qPrintable(label(w, "lblfr")));
+    QCOMPARE(label(w, "lblfr"), shortText(coilBaseRate(155)));
+    QVERIFY(closeTo(recordedValue(), 0.00169029398341 * 20 * 2 * 4));
+}
+
+// A connection type empties the count box and puts the cursor there, also
+// when a count had been typed; "Back" then leaves without a count.
+void TestInterconnectWindows::connectionTypeEmptiesAndFocusesTheCount()
+{
+    PartStressForm &w = open(find(windows(), "CONNECTIONS"));
+    auto *count = control<QLineEdit>(&w, "txtNumC");
+    typeInto(count, "5");
+    pick(control<PickList>(&w, "Cb_type"), "Weld");
+    QVERIFY(count->text().isEmpty());
+    QVERIFY(holdsFocus(count));
+    QCOMPARE(label(w, "Lb_BFR"), shortText(5e-05f));
+    press(control<QPushButton>(&w, "cmdb"));
+    QVERIFY(!w.isVisible());
+}
+
+// A count of 0 or less never reaches "Calculate": it would record 0 or a
+// negative rate.
+void TestInterconnectWindows::connectionCountOfZeroIsRefusedOnLeaving()
+{
+    const WindowCase &c = find(windows(), "CONNECTIONS");
+    PartStressForm &w = open(c);
+    MessageWatcher watcher;
+    pick(control<PickList>(&w, "Cb_type"), "Crimp");
+    pick(control<PickList>(&w, "Cb_gr"), "Automated (crimp)");
+    typeInto(control<QLineEdit>(&w, "txtNumC"), "0");
+    calculate(w, c);
+    QCOMPARE(watcher.texts(), QStringList{"number must be positive"});
+    QCOMPARE(watcher.messages().last().title, QString("Tarkesh"));
+    QVERIFY(holdsFocus(control<QWidget>(&w, "txtNumC")));
+    QCOMPARE(rows(), 0);
+    typeInto(control<QLineEdit>(&w, "txtNumC"), "12abc");
+    calculate(w, c);
+    QCOMPARE(watcher.texts().last(), QString("Enter number of connections"));
+    QCOMPARE(watcher.messages().last().title, c.caption);
+    QVERIFY(control<QLineEdit>(&w, "txtNumC")->text().isEmpty());
+    QCOMPARE(rows(), 0);
+}
+
+// Gauge, current and active contacts that give no rise or no piP are
+// refused at "Calculate" with "enter number", the focus on that control.
+void TestInterconnectWindows::connectorRefusesInputsWithoutARate_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("contacts 0") << "txtAC" << "0";
+    QTest::newRow("contacts 0.5") << "txtAC" << "0.5";
+    QTest::newRow("contacts abc") << "txtAC" << "abc";
+    QTest::newRow("contacts 2,5 in the C locale") << "txtAC" << "2,5";
+    QTest::newRow("current x") << "txtA" << "x";
+    QTest::newRow("current 1x") << "txtA" << "1x";
+    QTest::newRow("current -1") << "txtA" << "-1";
+}
+
+void TestInterconnectWindows::connectorRefusesInputsWithoutARate()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    const WindowCase &c = find(windows(), "CONNECTORS");
+    PartStressForm &w = open(c);
+    MessageWatcher watcher;
+    fillPart(w, c, {{box, text}});
+    calculate(w, c);
+    QCOMPARE(watcher.texts(), QStringList{"enter number"});
+    QCOMPARE(watcher.messages().last().title, QString("Tarkesh"));
+    QVERIFY(holdsFocus(control<QWidget>(&w, qPrintable(box))));
+    QCOMPARE(control<QLineEdit>(&w, qPrintable(box))->text(), text);
+    QVERIFY(w.readyToAdd);
+    QCOMPARE(rows(), 0);
+}
+
+// Gauge 22 at 1 A rises 0.989 (an aid only); the environment factor comes
+// from the table of the chosen quality class when "Calculate" runs.
+void TestInterconnectWindows::connectorShowsRiseAndReadsItsEnvironmentAtCalculate()
+{
+    const WindowCase &c = find(windows(), "CONNECTORS");
+    PartStressForm &w = open(c);
+    MessageWatcher watcher;
+    fillPart(w, c, {{"cmbq", "LOWER QUALITY"}});
+    QVERIFY(label(w, "lblenv").isEmpty());
+    calculate(w, c);
+    QCOMPARE(label(w, "lbla"), QString("0.989"));
+    QCOMPARE(label(w, "lblenv"), QString("7"));
+    QCOMPARE(label(w, "lblAC"), shortText(connectorActivePinsFactor(11)));
+    QCOMPARE(label(w, "lblfr"), shortText(connectorBaseRate(40)));
+    QVERIFY(holds(double(productRoundedOnce({7, 2, connectorBaseRate(40), 3, connectorActivePinsFactor(11)}))));
+    pick(control<PickList>(&w, "cmbq"), "MIL-SPEC");
+    pick(control<PickList>(&w, "cmbM"), ">5 to 50");
+    calculate(w, c);
+    QCOMPARE(label(w, "lblenv"), QString("3"));
+    QCOMPARE(rows(), 2);
+    QCOMPARE(watcher.texts(), QStringList());
+}
+
+// The contact temperature has no upper limit; a rate beyond single
+// precision is refused and nothing recorded.
+void TestInterconnectWindows::connectorTemperatureBeyondTheSingleRangeIsRefused()
+{
+    const WindowCase &c = find(windows(), "CONNECTORS");
+    PartStressForm &w = open(c);
+    MessageWatcher watcher;
+    fillPart(w, c, {{"txtt", "900"}, {"cmbq", "MIL-SPEC"}});
+    calculate(w, c);
+    QCOMPARE(watcher.texts(), QStringList{invalid});
+    QCOMPARE(rows(), 0);
+    QVERIFY(w.readyToAdd);
+}
+
+// A board with no hand soldering (N2 = 0) and one with no wave soldering
+// (N1 = 0) both record.
+void TestInterconnectWindows::interconnectionWithoutWaveSolderingRecords()
+{
+    const WindowCase &c = find(windows(), "INTERCONNECTIONS");
+    PartStressForm &w = open(c);
+    MessageWatcher watcher;
+    fillPart(w, c, {{"txtN1", "0"}});
+    calculate(w, c);
+    fillPart(w, c, {{"txtN1", "100"}, {"txtN2", "0"}});
+    calculate(w, c);
+    QCOMPARE(watcher.texts(), QStringList());
+    QCOMPARE(rows(), 2);
+    QVERIFY(holds(double(interconnectionPartRate(2, 2, 1, 4.1e-5f, 1.56f, 0, 10))));
+    QVERIFY(holds(double(interconnectionPartRate(2, 2, 1, 4.1e-5f, 1.56f, 100, 0))));
+    // By hand: 2 * 2 * 4.1e-5 * 14.56 * 10 and 2 * 2 * 4.1e-5 * 1.56 * 100.
+    const auto values = queryRows("select wt_value from work_table order by wt_value");
+    QVERIFY(closeTo(values[0][0].toDouble(), 0.0238784));
+    QVERIFY(closeTo(values[1][0].toDouble(), 0.025584));
+}
+
+// Both counts 0: no holes, no rate; "number must be positive" after the
+// window's own checks, the focus on N1.
+void TestInterconnectWindows::interconnectionWithNoHolesIsRefused()
+{
+    const WindowCase &c = find(windows(), "INTERCONNECTIONS");
+    PartStressForm &w = open(c);
+    MessageWatcher watcher;
+    fillPart(w, c, {{"txtN1", "0"}, {"txtN2", "0"}});
+    calculate(w, c);
+    QCOMPARE(watcher.texts(), QStringList{"number must be positive"});
+    QCOMPARE(watcher.messages().last().title, QString("Tarkesh"));
+    QVERIFY(holdsFocus(control<QWidget>(&w, "txtN1")));
+    QVERIFY(w.readyToAdd);
+    QCOMPARE(rows(), 0);
+}
+
+// A pick whose row holds 0 arms the window; "Calculate" then asks for that
+// choice in its place among the checks.
+void TestInterconnectWindows::armingRowWithAFactorOfZero_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("update"); // sets the factor; %1 is the value
+    QTest::addColumn<QString>("was");
+    QTest::addColumn<QStringList>("acts");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("relay type") << "relays" << "update t_rel set fb = %1 where type = 'Hybrid'" << "0.5"
+                                << QStringList{"cmbfr=Hybrid", "txtn=2"}
+                                << QStringList{" Choise QF", " Choise type"} << "cmbfr";
+    QTest::newRow("technology") << "INTERCONNECTIONS"
+                                << QString("update INTER_hb set hb = %1 where T = '%2'").arg("%1", printedWiring)
+                                << "4.1e-05" << QStringList{QString("cmbfr=") + printedWiring}
+                                << QStringList{" Choise Technology"} << "cmbfr";
+    QTest::newRow("mating cycles") << "CONNECTORS" << "update INTER_pk set pk = %1 where per = '>50'" << "4.0"
+                                   << QStringList{"cmbM=>50"} << QStringList{" Choise Mating/Unmating Cycles"}
+                                   << "cmbM";
+}
+
+void TestInterconnectWindows::armingRowWithAFactorOfZero()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, update);
+    QFETCH(QString, was);
+    QFETCH(QStringList, acts);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, focus);
+    const WindowCase &c = find(windows(), key);
+    execSql(update.arg("0"));
+    PartStressForm &w = open(c);
+    MessageWatcher watcher;
+    for (const QString &a : acts) act(w, {qPrintable(a.section('=', 0, 0)), a.section('=', 1)});
+    QVERIFY(w.readyToAdd);
+    if (messages.size() > 1) {
+        calculate(w, c);
+        act(w, {"cmbQF", "Lower"});
+    }
+    calculate(w, c);
+    execSql(update.arg(was));
+    QCOMPARE(watcher.texts(), messages);
+    QCOMPARE(watcher.messages().last().title, c.caption);
+    QVERIFY(holdsFocus(control<QWidget>(&w, qPrintable(focus))));
+    QCOMPARE(rows(), 0);
+}
+
+VOKAR_TEST_MAIN(TestInterconnectWindows)
+#include "test_interconnect_windows.moc"

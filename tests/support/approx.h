@@ -1,0 +1,16 @@
+#pragma once
+// A computed value against one worked by hand: equal to a relative 1e-6
+// unless said otherwise, and the two values for a failure message.
+#include <QByteArray>
+#include <cmath>
+
+inline bool closeTo(double actual, double expected, double relative = 1e-6)
+{
+    return std::fabs(actual - expected) <= relative * std::fabs(expected);
+}
+
+inline QByteArray describe(double actual, double expected)
+{
+    return QByteArray("got ") + QByteArray::number(actual, 'g', 12) + ", expected "
+           + QByteArray::number(expected, 'g', 12);
+}
