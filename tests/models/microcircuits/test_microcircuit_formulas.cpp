@@ -10,7 +10,7 @@
 #include <type_traits>
 
 #include "models/microcircuits/microcircuitformulas.h"
-#include "tests/support/closeto.h"
+#include "tests/support/approx.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "models/microcircuits/frmhyb.h"
 #include "models/microcircuits/frmvlsi.h"
 #include "models/microcircuits/microcircuitformulas.h"
-#include "tests/support/closeto.h"
+#include "tests/support/approx.h"
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
 #include "tests/support/windowcases.h"
