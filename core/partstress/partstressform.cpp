@@ -622,9 +622,7 @@ void PartStressForm::onLoad()
     for (QWidget *child : findChildren<QWidget *>()) child->updateGeometry();
     for (QLayout *l : findChildren<QLayout *>()) l->invalidate();
     layout()->activate();
-    const QSize before = size();
     resize(size().expandedTo(minimumSizeHint()));
-    if (size() != before && centresOnLoad()) centreOnScreen(this);
     placeFirstFocus();
 }
 

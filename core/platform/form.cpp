@@ -141,10 +141,15 @@ void Form::showForm()
         body_->setObjectName(QStringLiteral("body"));
         layout()->addWidget(body_);
         buildControls(body_);
+        ensurePolished();
         adjustSize();
         if (centresOnLoad()) centreOnScreen(this);
+        const QSize centred = size();
         onLoad();
         if (!isLoaded()) return; // the Load closed the window
+        // The Load may have filled lists that widen the window: it is
+        // centred at the size it is shown with.
+        if (centresOnLoad() && size() != centred) centreOnScreen(this);
     }
     show();
     raise();

@@ -8,6 +8,7 @@
 #include "tests/support/uidriver.h"
 
 #include <QLabel>
+#include <QScreen>
 
 class TestRegistry : public QObject {
     Q_OBJECT
@@ -64,6 +65,12 @@ private slots:
         QApplication::processEvents();
         QVERIFY2(w.width() <= 1366 && w.height() <= 700,
                  qPrintable(QString("%1x%2").arg(w.width()).arg(w.height())));
+        // Centred at the size it is shown with, to the twip (the GaAs window keeps its place).
+        if (w.objectName() != "fmmGaAs") {
+            const QPoint offset = w.frameGeometry().center() - w.screen()->geometry().center();
+            QVERIFY2(qAbs(offset.x()) <= 3 && qAbs(offset.y()) <= 3,
+                     qPrintable(QString("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
+        }
         for (PickList *list : w.findChildren<PickList *>())
             QVERIFY2(list->width() >= neededWidth(list),
                      qPrintable(QString("%1: %2 < %3").arg(list->objectName()).arg(list->width()).arg(neededWidth(list))));
