@@ -41,11 +41,13 @@ void EepromForm::addFrames(QWidget *body)
     resetsOnLoad(readWhiteCyclingInducedFailureRate);
 }
 
-void EepromForm::addMemorySizeRows(QWidget *frame, bool withB2)
+void EepromForm::addMemorySizeBox(QWidget *frame)
 {
     txtB_ = addBox(frame, "txtB", QStringLiteral("Memory Size,B"), BoxOptions{});
-    lblB1_ = addValueRow(frame, QStringLiteral("B1"), "lblB1");
-    if (withB2) lblB2_ = addValueRow(frame, QStringLiteral("B2"), "lblB2");
+}
+
+void EepromForm::addCyclingRateRow(QWidget *frame)
+{
     lblcyc_ = addValueRow(frame, QStringLiteral("Read/White Cycling Induced Failure Rate"), "lblcyc");
 }
 
@@ -87,7 +89,9 @@ void frmEEPROM::addCycleRows(QWidget *frame)
     txtC_ = addBox(frame, "txtC", cyclesCaption + QLatin1Char(' '), BoxOptions{});
     lblC_ = addValueRow(frame, QStringLiteral("A1"), "lblC");
     resetsOnLoad(cyclingFactorA1);
-    addMemorySizeRows(frame, false);
+    addMemorySizeBox(frame);
+    lblB1_ = addValueRow(frame, QStringLiteral("B1"), "lblB1");
+    addCyclingRateRow(frame);
     addCodeList(frame);
 }
 
@@ -138,7 +142,10 @@ void frmEEPROMP::addCycleRows(QWidget *frame)
                            {QStringLiteral("A2_EEPROM_P"), QStringLiteral("TEXTP"), QStringLiteral("a2")},
                            cyclingFactorA2, "lblA2", QStringLiteral("A2"), false);
     addCodeList(frame);
-    addMemorySizeRows(frame, true);
+    addMemorySizeBox(frame);
+    addCyclingRateRow(frame);
+    lblB1_ = addValueRow(frame, QStringLiteral("B1"), "lblB1");
+    lblB2_ = addValueRow(frame, QStringLiteral("B2"), "lblB2");
     resetsOnLoad(cyclingFactorB2);
 }
 

@@ -18,12 +18,13 @@ public:
     float readWhiteCyclingInducedFailureRate = 0; // λcyc
 
 protected:
-    // The frame "hCYC": the window's cycle rows, then the shared rows.
+    // The frame "hCYC", its rows in the window's order.
     void addFrames(QWidget *body) final;
     virtual void addCycleRows(QWidget *frame) = 0;
-    // The memory size box `txtB` with "B1" (and "B2" where the window has
-    // it) and λcyc; the error correction code list `cmbECC`.
-    void addMemorySizeRows(QWidget *frame, bool withB2);
+    // The memory size box `txtB`, the label of λcyc and the error correction
+    // code list `cmbECC`, each placed where the window's frame shows it.
+    void addMemorySizeBox(QWidget *frame);
+    void addCyclingRateRow(QWidget *frame);
     void addCodeList(QWidget *frame);
     float partRate(double n) final;
     // λcyc from the typed values and the stored factors; shows A1, B1, B2.

@@ -491,6 +491,35 @@ private slots:
             QCOMPARE(label(w, "E"), QString("Environment Factor"));
     }
 
+    // The controls of the cycling frame "hCYC", top to bottom, as each
+    // window shows them.
+    void cyclingFrameRows_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("FLOTOX") << flotoxKey
+                                << QStringList{"txtC", "lblC", "txtB", "lblB1", "lblcyc", "cmbECC", "lblecc"};
+        QTest::newRow("textured") << texturedKey
+                                  << QStringList{"cmbA1", "lblA1", "cmbA2", "lblA2", "cmbECC", "lblecc",
+                                                 "txtB", "lblcyc", "lblB1", "lblB2"};
+    }
+    void cyclingFrameRows()
+    {
+        QFETCH(QString, key);
+        QFETCH(QStringList, names);
+        PartStressForm &w = open(find(windows(), key));
+        auto *frame = control<QWidget>(&w, "hCYC");
+        QList<QWidget *> shown;
+        for (QWidget *child : frame->findChildren<QWidget *>())
+            if (names.contains(child->objectName())) shown << child;
+        std::stable_sort(shown.begin(), shown.end(), [frame](QWidget *a, QWidget *b) {
+            return a->mapTo(frame, QPoint(0, 0)).y() < b->mapTo(frame, QPoint(0, 0)).y();
+        });
+        QStringList order;
+        for (QWidget *child : shown) order << child->objectName();
+        QCOMPARE(order, names);
+    }
+
     // The hybrid window opens from the menu's button with πE of PE_HYB.
     void hybridOpensFromItsButton()
     {
