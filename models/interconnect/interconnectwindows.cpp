@@ -254,10 +254,10 @@ void frmPSMinter::declare(QWidget *body)
                                     {QStringLiteral("INTER_pC"), QStringLiteral("p"), QStringLiteral("pc")},
                                     complexityFactor, "lblpc", QStringLiteral("Complexity Factor "), false);
     // The numbers of wave-soldered (N1) and hand-soldered (N2) holes may be
-    // 0, not negative.
+    // 0, not negative, as "Calculate" reads them (-0,5 is -0.5).
     const std::vector<BoxTest> holes = {
         {[](const QString &t) {
-             const double v = readCount(t);
+             const double v = readDecimal(t);
              return v < 0 || (v == 0 && !isNumeric(t));
          },
          positiveMessage, MsgTitle::Program, OnRefusal::Keep},

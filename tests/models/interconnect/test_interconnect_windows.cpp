@@ -264,6 +264,7 @@ void TestInterconnectWindows::leavingABox_data()
         {"INTERCONNECTIONS", "txtN2", "0", "", false, "0"},
         {"INTERCONNECTIONS", "txtN1", "2,5", "", false, "2,5"},
         {"INTERCONNECTIONS", "txtN1", "-1", "number must be positive", false, "-1"},
+        {"INTERCONNECTIONS", "txtN1", "-0,5", "number must be positive", false, "-0,5"},
         {"INTERCONNECTIONS", "txtN2", "", "number must be positive", false, ""},
         {"INTERCONNECTIONS", "txtN2", "abc", "number must be positive", false, "abc"},
         {"INTERCONNECTIONS", "txtN1", "5x", "enter number", true, ""},
