@@ -119,7 +119,7 @@ void frmPSMconnection::declare(QWidget *body)
                                      {QStringLiteral("con_BFR"), QStringLiteral("con_type"), QStringLiteral("bfr")},
                                      baseFailureRate, "Lb_BFR", QStringLiteral("Base failure rate"), true,
                                      &connectionType);
-    addEnvironmentLabel(body, "Lb_envir", QStringLiteral("Environment factor"));
+    QLabel *lbEnvir = addEnvironmentLabel(body, "Lb_envir", QStringLiteral("Environment factor"));
     // A count of 0 or less is refused on leaving; an empty box is left to
     // "Calculate", which asks for the number.
     txtNumC_ = addBox(body, "txtNumC", QStringLiteral("Number of connections"),
@@ -137,6 +137,10 @@ void frmPSMconnection::declare(QWidget *body)
               QStringLiteral("Enter number of connections"), MsgTitle::Caption, txtNumC_, OnRefusal::Empty});
     requireFactor(qualityFactor, QStringLiteral("Choise QF"), cbGr);
     spanRow(heading);
+    // Two pairs a row: the type beside the environment factor, the base
+    // failure rate beside the count.
+    placeBeside(cbType, lbEnvir);
+    placeBeside(findChild<QLabel *>(QStringLiteral("Lb_BFR")), txtNumC_);
 }
 
 std::optional<double> frmPSMconnection::computeRate()

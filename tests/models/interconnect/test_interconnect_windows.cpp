@@ -144,6 +144,8 @@ private slots:
 
     void opensFromTheMenu_data();
     void opensFromTheMenu();
+    void pairsShareARow_data();
+    void pairsShareARow();
     void leavingABox_data();
     void leavingABox();
     void handbookCases_data();
@@ -220,6 +222,35 @@ void TestInterconnectWindows::opensFromTheMenu()
     QVERIFY(holdsFocus(control<QWidget>(&w, qPrintable(firstFocus))));
     QCOMPARE(w.lastRate, 0.0);
     QVERIFY(!w.readyToAdd);
+}
+
+// Rows that hold two caption+control pairs: the second pair stands right of
+// the first, on its row.
+void TestInterconnectWindows::pairsShareARow_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    const char *const rows[][3] = {
+        {"coils", "txtHST", "lblfr"},        {"coils", "cmbCF", "lblcf"},   {"coils", "cmbQF", "lblq"},
+        {"relays", "cmbfr", "lblfr"},        {"relays", "cmbQF", "lblq"},
+        {"CONNECTIONS", "Cb_type", "Lb_envir"}, {"CONNECTIONS", "Lb_BFR", "txtNumC"},
+    };
+    for (const auto &r : rows) QTest::addRow("%s %s %s", r[0], r[1], r[2]) << r[0] << r[1] << r[2];
+}
+
+void TestInterconnectWindows::pairsShareARow()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    PartStressForm &w = open(find(windows(), key));
+    const QRect a = control<QWidget>(&w, qPrintable(first))->geometry();
+    const QRect b = control<QWidget>(&w, qPrintable(second))->geometry();
+    const QWidget *grid = control<QWidget>(&w, qPrintable(first))->parentWidget();
+    QCOMPARE(control<QWidget>(&w, qPrintable(second))->parentWidget(), grid);
+    QVERIFY2(b.top() < a.bottom() && a.top() < b.bottom(), "not on one row");
+    QVERIFY(b.left() > a.right());
 }
 
 // Each box's check on leaving: message (empty: accepted), its title, and the
