@@ -541,11 +541,13 @@ void PartStressForm::addButtons(QWidget *container, const char *calculateName, c
                                 const char *resultName, BackOrder order, const ButtonTexts &texts)
 {
     backOrder_ = order;
-    result_ = addUnitRow(container, texts.resultCaption, resultName, texts.unit);
+    const auto addResult = [&] { result_ = addUnitRow(container, texts.resultCaption, resultName, texts.unit); };
+    if (!texts.resultBelow) addResult();
     calculateButton_ = makeButton(container, calculateName, texts.calculate);
     QPushButton *backButton = makeButton(container, backName, texts.back);
     addRow(container, QString(), calculateButton_, nullptr);
     gridOf(container)->addWidget(backButton, gridOf(container)->rowCount() - 1, 2);
+    if (texts.resultBelow) addResult();
     connect(calculateButton_, &QPushButton::clicked, this, [this] { calculate(); });
     connect(backButton, &QPushButton::clicked, this, [this] { back(); });
 }

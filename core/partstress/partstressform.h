@@ -181,7 +181,8 @@ struct ButtonTexts {
     QString calculate = QStringLiteral("Calculate");
     QString back = QStringLiteral("Back");
     QString unit = QStringLiteral("Failures/mil Hours"); // after the result; empty: none
-    QString resultCaption;                               // before the result; empty: none
+    QString resultCaption = QString();                   // before the result; empty: none
+    bool resultBelow = false;                            // the result's row under the buttons
 };
 
 class PartStressForm : public Form {

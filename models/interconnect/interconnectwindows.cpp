@@ -45,7 +45,7 @@ void frmcoils::declare(QWidget *body)
                                     {QStringLiteral("Q_coil"), QStringLiteral("quality"), QStringLiteral("pq")},
                                     qualityFactor, "lblq", QStringLiteral("Quality Factor"), false);
     addEnvironmentLabel(body, "lblenv");
-    addButtons(body, "cmdcalcoil", "cmdbd1", "lblrescoil", BackOrder::CloseThenMenu);
+    addButtons(body, "cmdcalcoil", "cmdbd1", "lblrescoil", BackOrder::CloseThenMenu, {.resultBelow = true});
     setFocusOrder({txtHST_, cmbCF, cmbQF, button(this, "cmdcalcoil"), button(this, "cmdbd1")});
 
     requireFactor(qualityFactor, QStringLiteral(" Choise QF"), cmbQF);
@@ -84,7 +84,7 @@ void frmrel::declare(QWidget *body)
                                     qualityFactor, "lblq", QStringLiteral("Quality Factor"), false);
     addEnvironmentLabel(body, "lblenv");
     txtn_ = addCountBox(body, "txtn", QStringLiteral("Number of Relays"));
-    addButtons(body, "cmdcalrey", "cmdb", "lblresrey");
+    addButtons(body, "cmdcalrey", "cmdb", "lblresrey", BackOrder::MenuThenClose, {.resultBelow = true});
     setFocusOrder({cmbfr, cmbQF, button(this, "cmdcalrey"), button(this, "cmdb"), txtn_});
 
     requireFactor(qualityFactor, QStringLiteral(" Choise QF"), cmbQF);
@@ -130,7 +130,7 @@ void frmPSMconnection::declare(QWidget *body)
                                    qualityFactor, "Lb_qf", QStringLiteral("Quality Factor"), false);
     afterPick(cbType, emptyAndFocusStep(txtNumC_));
     addButtons(body, "CmdcompC", "cmdb", "Lblrate", BackOrder::MenuThenClose,
-               {.unit = QString(), .resultCaption = QStringLiteral("Failure rate for connections is:")});
+               {.unit = QString(), .resultCaption = QStringLiteral("Failure rate for connections is:"), .resultBelow = true});
     setFocusOrder({cbType, cbGr, txtNumC_, button(this, "CmdcompC"), button(this, "cmdb")});
 
     addCheck({[this] { return txtNumC_->text().isEmpty() || !isNumeric(txtNumC_->text()); },

@@ -144,8 +144,8 @@ private slots:
 
     void opensFromTheMenu_data();
     void opensFromTheMenu();
-    void pairsShareARow_data();
-    void pairsShareARow();
+    void controlsStandAsTheirRowsSay_data();
+    void controlsStandAsTheirRowsSay();
     void leavingABox_data();
     void leavingABox();
     void handbookCases_data();
@@ -224,31 +224,44 @@ void TestInterconnectWindows::opensFromTheMenu()
     QVERIFY(!w.readyToAdd);
 }
 
-// Rows that hold two caption+control pairs: the second pair stands right of
-// the first, on its row.
-void TestInterconnectWindows::pairsShareARow_data()
+// Where controls stand: a second caption+control pair right of the first, on
+// its row ("beside"), or the result's row under the buttons ("below").
+void TestInterconnectWindows::controlsStandAsTheirRowsSay_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    const char *const rows[][3] = {
-        {"coils", "txtHST", "lblfr"},        {"coils", "cmbCF", "lblcf"},   {"coils", "cmbQF", "lblq"},
-        {"relays", "cmbfr", "lblfr"},        {"relays", "cmbQF", "lblq"},
-        {"CONNECTIONS", "Cb_type", "Lb_envir"}, {"CONNECTIONS", "Lb_BFR", "txtNumC"},
+    QTest::addColumn<bool>("beside");
+    const struct {
+        const char *key, *first, *second;
+        bool beside;
+    } rows[] = {
+        {"coils", "txtHST", "lblfr", true},        {"coils", "cmbCF", "lblcf", true},
+        {"coils", "cmbQF", "lblq", true},          {"coils", "cmdcalcoil", "lblrescoil", false},
+        {"relays", "cmbfr", "lblfr", true},        {"relays", "cmbQF", "lblq", true},
+        {"relays", "cmdcalrey", "lblresrey", false},
+        {"CONNECTIONS", "Cb_type", "Lb_envir", true}, {"CONNECTIONS", "Lb_BFR", "txtNumC", true},
+        {"CONNECTIONS", "CmdcompC", "Lblrate", false},
     };
-    for (const auto &r : rows) QTest::addRow("%s %s %s", r[0], r[1], r[2]) << r[0] << r[1] << r[2];
+    for (const auto &r : rows)
+        QTest::addRow("%s %s %s", r.key, r.first, r.second) << r.key << r.first << r.second << r.beside;
 }
 
-void TestInterconnectWindows::pairsShareARow()
+void TestInterconnectWindows::controlsStandAsTheirRowsSay()
 {
     QFETCH(QString, key);
     QFETCH(QString, first);
     QFETCH(QString, second);
+    QFETCH(bool, beside);
     PartStressForm &w = open(find(windows(), key));
     const QRect a = control<QWidget>(&w, qPrintable(first))->geometry();
     const QRect b = control<QWidget>(&w, qPrintable(second))->geometry();
     const QWidget *grid = control<QWidget>(&w, qPrintable(first))->parentWidget();
     QCOMPARE(control<QWidget>(&w, qPrintable(second))->parentWidget(), grid);
+    if (!beside) {
+        QVERIFY2(b.top() > a.bottom(), "not below");
+        return;
+    }
     QVERIFY2(b.top() < a.bottom() && a.top() < b.bottom(), "not on one row");
     QVERIFY(b.left() > a.right());
 }
