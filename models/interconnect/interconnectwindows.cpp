@@ -130,7 +130,9 @@ void frmPSMconnection::declare(QWidget *body)
                                    qualityFactor, "Lb_qf", QStringLiteral("Quality Factor"), false);
     afterPick(cbType, emptyAndFocusStep(txtNumC_));
     addButtons(body, "CmdcompC", "cmdb", "Lblrate", BackOrder::MenuThenClose,
-               {.unit = QString(), .resultCaption = QStringLiteral("Failure rate for connections is:"), .resultBelow = true});
+               {.unit = QString(),
+                .resultCaption = QStringLiteral("Failure rate for connections is:"),
+                .resultBelow = true});
     setFocusOrder({cbType, cbGr, txtNumC_, button(this, "CmdcompC"), button(this, "cmdb")});
 
     addCheck({[this] { return txtNumC_->text().isEmpty() || !isNumeric(txtNumC_->text()); },
