@@ -217,22 +217,48 @@ void PartStressForm::addRow(QWidget *container, const QString &caption, QWidget 
     if (after) grid->addWidget(after, row, 2);
 }
 
-void PartStressForm::addBeside(QWidget *container, const QString &caption, QWidget *control)
+namespace {
+
+// Puts a caption (where there is one) and its control right of the row's
+// controls, from the grid's fourth column on.
+void putBeside(QGridLayout *grid, int row, QWidget *caption, QWidget *control)
 {
-    QGridLayout *grid = gridOf(container);
-    const int row = grid->rowCount() - 1;
     int column = 0;
     while (grid->itemAtPosition(row, column)) ++column;
     column = qMax(column, 3);
-    if (!caption.isEmpty()) grid->addWidget(new QLabel(caption, container), row, column);
+    if (caption) grid->addWidget(caption, row, column);
     grid->addWidget(control, row, column + 1);
+}
+
+int rowOf(QGridLayout *grid, QWidget *control)
+{
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(control), &row, &column, &rowSpan, &columnSpan);
+    return row;
+}
+
+} // namespace
+
+void PartStressForm::addBeside(QWidget *container, const QString &caption, QWidget *control)
+{
+    QGridLayout *grid = gridOf(container);
+    putBeside(grid, grid->rowCount() - 1, caption.isEmpty() ? nullptr : new QLabel(caption, container), control);
+}
+
+void PartStressForm::placeBeside(QWidget *anchor, QWidget *control)
+{
+    QGridLayout *grid = gridOf(control->parentWidget());
+    QLayoutItem *first = grid->itemAtPosition(rowOf(grid, control), 0);
+    QWidget *caption = first && first->widget() != control ? first->widget() : nullptr;
+    grid->removeWidget(control);
+    if (caption) grid->removeWidget(caption);
+    putBeside(grid, rowOf(grid, anchor), caption, control);
 }
 
 void PartStressForm::spanRow(QWidget *control)
 {
     QGridLayout *grid = gridOf(control->parentWidget());
-    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-    grid->getItemPosition(grid->indexOf(control), &row, &column, &rowSpan, &columnSpan);
+    const int row = rowOf(grid, control);
     auto *line = new QHBoxLayout;
     for (int c = 0; c < grid->columnCount(); ++c) {
         QLayoutItem *item = grid->itemAtPosition(row, c);
@@ -515,11 +541,13 @@ void PartStressForm::addButtons(QWidget *container, const char *calculateName, c
                                 const char *resultName, BackOrder order, const ButtonTexts &texts)
 {
     backOrder_ = order;
-    result_ = addUnitRow(container, texts.resultCaption, resultName, texts.unit);
+    const auto addResult = [&] { result_ = addUnitRow(container, texts.resultCaption, resultName, texts.unit); };
+    if (!texts.resultBelow) addResult();
     calculateButton_ = makeButton(container, calculateName, texts.calculate);
     QPushButton *backButton = makeButton(container, backName, texts.back);
     addRow(container, QString(), calculateButton_, nullptr);
     gridOf(container)->addWidget(backButton, gridOf(container)->rowCount() - 1, 2);
+    if (texts.resultBelow) addResult();
     connect(calculateButton_, &QPushButton::clicked, this, [this] { calculate(); });
     connect(backButton, &QPushButton::clicked, this, [this] { back(); });
 }

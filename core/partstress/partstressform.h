@@ -181,7 +181,8 @@ struct ButtonTexts {
     QString calculate = QStringLiteral("Calculate");
     QString back = QStringLiteral("Back");
     QString unit = QStringLiteral("Failures/mil Hours"); // after the result; empty: none
-    QString resultCaption;                               // before the result; empty: none
+    QString resultCaption = QString();                   // before the result; empty: none
+    bool resultBelow = false;                            // the result's row under the buttons
 };
 
 class PartStressForm : public Form {
@@ -210,6 +211,9 @@ protected:
                 QLabel *after = nullptr);
     // A control and its caption right of the last row's, on the same row.
     void addBeside(QWidget *container, const QString &caption, QWidget *control);
+    // A control declared on a row of its own, with its caption, moved right
+    // of `anchor`'s row (for a window whose rows pair controls declared apart).
+    void placeBeside(QWidget *anchor, QWidget *control);
     // The control's row as one line across the whole width of its frame: its
     // caption, then the control (for a list whose items are longer than the
     // frame's columns leave room for). Call it once the frame's rows exist.

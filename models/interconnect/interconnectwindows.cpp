@@ -45,7 +45,7 @@ void frmcoils::declare(QWidget *body)
                                     {QStringLiteral("Q_coil"), QStringLiteral("quality"), QStringLiteral("pq")},
                                     qualityFactor, "lblq", QStringLiteral("Quality Factor"), false);
     addEnvironmentLabel(body, "lblenv");
-    addButtons(body, "cmdcalcoil", "cmdbd1", "lblrescoil", BackOrder::CloseThenMenu);
+    addButtons(body, "cmdcalcoil", "cmdbd1", "lblrescoil", BackOrder::CloseThenMenu, {.resultBelow = true});
     setFocusOrder({txtHST_, cmbCF, cmbQF, button(this, "cmdcalcoil"), button(this, "cmdbd1")});
 
     requireFactor(qualityFactor, QStringLiteral(" Choise QF"), cmbQF);
@@ -84,7 +84,7 @@ void frmrel::declare(QWidget *body)
                                     qualityFactor, "lblq", QStringLiteral("Quality Factor"), false);
     addEnvironmentLabel(body, "lblenv");
     txtn_ = addCountBox(body, "txtn", QStringLiteral("Number of Relays"));
-    addButtons(body, "cmdcalrey", "cmdb", "lblresrey");
+    addButtons(body, "cmdcalrey", "cmdb", "lblresrey", BackOrder::MenuThenClose, {.resultBelow = true});
     setFocusOrder({cmbfr, cmbQF, button(this, "cmdcalrey"), button(this, "cmdb"), txtn_});
 
     requireFactor(qualityFactor, QStringLiteral(" Choise QF"), cmbQF);
@@ -119,7 +119,7 @@ void frmPSMconnection::declare(QWidget *body)
                                      {QStringLiteral("con_BFR"), QStringLiteral("con_type"), QStringLiteral("bfr")},
                                      baseFailureRate, "Lb_BFR", QStringLiteral("Base failure rate"), true,
                                      &connectionType);
-    addEnvironmentLabel(body, "Lb_envir", QStringLiteral("Environment factor"));
+    QLabel *lbEnvir = addEnvironmentLabel(body, "Lb_envir", QStringLiteral("Environment factor"));
     // A count of 0 or less is refused on leaving; an empty box is left to
     // "Calculate", which asks for the number.
     txtNumC_ = addBox(body, "txtNumC", QStringLiteral("Number of connections"),
@@ -130,13 +130,19 @@ void frmPSMconnection::declare(QWidget *body)
                                    qualityFactor, "Lb_qf", QStringLiteral("Quality Factor"), false);
     afterPick(cbType, emptyAndFocusStep(txtNumC_));
     addButtons(body, "CmdcompC", "cmdb", "Lblrate", BackOrder::MenuThenClose,
-               {.unit = QString(), .resultCaption = QStringLiteral("Failure rate for connections is:")});
+               {.unit = QString(),
+                .resultCaption = QStringLiteral("Failure rate for connections is:"),
+                .resultBelow = true});
     setFocusOrder({cbType, cbGr, txtNumC_, button(this, "CmdcompC"), button(this, "cmdb")});
 
     addCheck({[this] { return txtNumC_->text().isEmpty() || !isNumeric(txtNumC_->text()); },
               QStringLiteral("Enter number of connections"), MsgTitle::Caption, txtNumC_, OnRefusal::Empty});
     requireFactor(qualityFactor, QStringLiteral("Choise QF"), cbGr);
     spanRow(heading);
+    // Two pairs a row: the type beside the environment factor, the base
+    // failure rate beside the count.
+    placeBeside(cbType, lbEnvir);
+    placeBeside(findChild<QLabel *>(QStringLiteral("Lb_BFR")), txtNumC_);
 }
 
 std::optional<double> frmPSMconnection::computeRate()
@@ -254,10 +260,10 @@ void frmPSMinter::declare(QWidget *body)
                                     {QStringLiteral("INTER_pC"), QStringLiteral("p"), QStringLiteral("pc")},
                                     complexityFactor, "lblpc", QStringLiteral("Complexity Factor "), false);
     // The numbers of wave-soldered (N1) and hand-soldered (N2) holes may be
-    // 0, not negative.
+    // 0, not negative, as "Calculate" reads them (-0,5 is -0.5).
     const std::vector<BoxTest> holes = {
         {[](const QString &t) {
-             const double v = readCount(t);
+             const double v = readDecimal(t);
              return v < 0 || (v == 0 && !isNumeric(t));
          },
          positiveMessage, MsgTitle::Program, OnRefusal::Keep},

@@ -144,6 +144,8 @@ private slots:
 
     void opensFromTheMenu_data();
     void opensFromTheMenu();
+    void controlsStandAsTheirRowsSay_data();
+    void controlsStandAsTheirRowsSay();
     void leavingABox_data();
     void leavingABox();
     void handbookCases_data();
@@ -222,6 +224,48 @@ void TestInterconnectWindows::opensFromTheMenu()
     QVERIFY(!w.readyToAdd);
 }
 
+// Where controls stand: a second caption+control pair right of the first, on
+// its row ("beside"), or the result's row under the buttons ("below").
+void TestInterconnectWindows::controlsStandAsTheirRowsSay_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("beside");
+    const struct {
+        const char *key, *first, *second;
+        bool beside;
+    } rows[] = {
+        {"coils", "txtHST", "lblfr", true},        {"coils", "cmbCF", "lblcf", true},
+        {"coils", "cmbQF", "lblq", true},          {"coils", "cmdcalcoil", "lblrescoil", false},
+        {"relays", "cmbfr", "lblfr", true},        {"relays", "cmbQF", "lblq", true},
+        {"relays", "cmdcalrey", "lblresrey", false},
+        {"CONNECTIONS", "Cb_type", "Lb_envir", true}, {"CONNECTIONS", "Lb_BFR", "txtNumC", true},
+        {"CONNECTIONS", "CmdcompC", "Lblrate", false},
+    };
+    for (const auto &r : rows)
+        QTest::addRow("%s %s %s", r.key, r.first, r.second) << r.key << r.first << r.second << r.beside;
+}
+
+void TestInterconnectWindows::controlsStandAsTheirRowsSay()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, beside);
+    PartStressForm &w = open(find(windows(), key));
+    const QRect a = control<QWidget>(&w, qPrintable(first))->geometry();
+    const QRect b = control<QWidget>(&w, qPrintable(second))->geometry();
+    const QWidget *grid = control<QWidget>(&w, qPrintable(first))->parentWidget();
+    QCOMPARE(control<QWidget>(&w, qPrintable(second))->parentWidget(), grid);
+    if (!beside) {
+        QVERIFY2(b.top() > a.bottom(), "not below");
+        return;
+    }
+    QVERIFY2(b.top() < a.bottom() && a.top() < b.bottom(), "not on one row");
+    QVERIFY(b.left() > a.right());
+}
+
 // Each box's check on leaving: message (empty: accepted), its title, and the
 // text the box keeps.
 void TestInterconnectWindows::leavingABox_data()
@@ -264,6 +308,7 @@ void TestInterconnectWindows::leavingABox_data()
         {"INTERCONNECTIONS", "txtN2", "0", "", false, "0"},
         {"INTERCONNECTIONS", "txtN1", "2,5", "", false, "2,5"},
         {"INTERCONNECTIONS", "txtN1", "-1", "number must be positive", false, "-1"},
+        {"INTERCONNECTIONS", "txtN1", "-0,5", "number must be positive", false, "-0,5"},
         {"INTERCONNECTIONS", "txtN2", "", "number must be positive", false, ""},
         {"INTERCONNECTIONS", "txtN2", "abc", "number must be positive", false, "abc"},
         {"INTERCONNECTIONS", "txtN1", "5x", "enter number", true, ""},
