@@ -48,6 +48,10 @@ void CapacitorForm::declare(QWidget *body)
             : boxtests::notNegative(QStringLiteral("Input value > 0 "), !w.temperatureKeptWhenNotNumber);
     QLineEdit *txtt = addTemperatureBox(fb, std::move(temperatureTests), text(w.temperatureCaption));
     QLineEdit *txts = addStressBox(fb, text(w.stressCaption), false);
+    if (w.stressBesideTemperature) {
+        placeBeside(txtt, txts);
+        txts->setMinimumWidth(txtt->sizeHint().width());
+    }
     addBaseRateLabel(fb, text(w.baseRateUnit), text(w.baseRateCaption));
     // Style texts run up to 153 characters: the list takes the frame's width.
     if (styles_) spanRow(styles_);
@@ -75,6 +79,7 @@ void CapacitorForm::declare(QWidget *body)
     ButtonTexts texts;
     texts.calculate = text(w.calculateText);
     texts.unit = text(w.resultUnit);
+    texts.resultBelow = w.resultBelowButtons;
     addButtons(body, w.calculate, w.back, w.result, BackOrder::MenuThenClose, texts);
 
     // "Calculate", in this order.

@@ -76,6 +76,11 @@ struct CapacitorWindow {
     const char *result;
     const char *calculateText = "Calculate";
     const char *resultUnit = "Failures/mil Hours"; // "" : none
+
+    // The layout of 10.7 to 10.11: T and S on one row of "fb", the result's
+    // row under the buttons.
+    bool stressBesideTemperature = false;
+    bool resultBelowButtons = false;
 };
 
 class CapacitorForm : public PartStressForm {

@@ -103,7 +103,9 @@ frmc7::frmc7()
                      .capacitanceCaption = "Capacitance C (pF)",
                      .count = "txtnc7",
                      .calculate = "cmdcalc7",
-                     .result = "lblresc7"})
+                     .result = "lblresc7",
+                     .stressBesideTemperature = true,
+                     .resultBelowButtons = true})
 {
 }
 
@@ -115,7 +117,9 @@ frmc8::frmc8()
                      .capacitanceCaption = "Capacitance C (pF)",
                      .count = "txtnc8",
                      .calculate = "cmdcalc8",
-                     .result = "lblresc8"})
+                     .result = "lblresc8",
+                     .stressBesideTemperature = true,
+                     .resultBelowButtons = true})
 {
 }
 
@@ -129,7 +133,9 @@ frmc9::frmc9()
                      .count = "txtnc9",
                      .calculate = "cmdcalc9",
                      .result = "lblresc9",
-                     .resultUnit = "Failure/mil Hours"})
+                     .resultUnit = "Failure/mil Hours",
+                     .stressBesideTemperature = true,
+                     .resultBelowButtons = true})
 {
 }
 
@@ -143,7 +149,9 @@ frmc10::frmc10()
                      .qualityFrameLeft = true,
                      .count = "txtnc10",
                      .calculate = "cmdcalc10",
-                     .result = "lblresc10"})
+                     .result = "lblresc10",
+                     .stressBesideTemperature = true,
+                     .resultBelowButtons = true})
 {
 }
 
@@ -156,7 +164,9 @@ frmc11::frmc11()
                      .qualityFrameLeft = true,
                      .count = "txtnc11",
                      .calculate = "cmdcalc11",
-                     .result = "lblresc11"})
+                     .result = "lblresc11",
+                     .stressBesideTemperature = true,
+                     .resultBelowButtons = true})
 {
 }
 

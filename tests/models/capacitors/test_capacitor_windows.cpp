@@ -567,6 +567,26 @@ private slots:
         QCOMPARE(q.x() < cv.x(), qualityLeft);
     }
 
+    // 10.7 to 10.11 put T and S on one row of "fb" and the result under the
+    // buttons; the other windows one box a row and the result above them.
+    void rowsOfTheMainArea_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("micaGlassCeramic");
+        for (const char *w : {"frmc7", "frmc8", "frmc9", "frmc10", "frmc11"}) QTest::newRow(w) << w << true;
+        for (const char *w : {"frmC1", "frmc6", "frmc12", "frmc19"}) QTest::newRow(w) << w << false;
+    }
+    void rowsOfTheMainArea()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, micaGlassCeramic);
+        const WindowCase &c = caseOf(window);
+        PartStressForm &w = open(c);
+        const auto top = [&w](const char *name) { return control<QWidget>(&w, name)->mapTo(&w, QPoint()).y(); };
+        QCOMPARE(top("txts") == top("txtt"), micaGlassCeramic);
+        QCOMPARE(top(c.result) > top(c.calculate), micaGlassCeramic);
+    }
+
     // 10.1 to 10.6 hold λb in double precision and show it so; the others
     // in single precision.
     void baseRatePrecision_data()
