@@ -51,8 +51,12 @@ float coilPartRate(float lambdaB, float pq, float pc, float pe)
 std::optional<float> connectorTemperatureRise(float gauge, float amperes)
 {
     for (const GaugeRise &row : kGaugeRises)
-        if (gauge == row.gauge)
-            return static_cast<float>(row.k * std::pow(static_cast<double>(amperes), kRiseExponent));
+        if (gauge == row.gauge) {
+            const float rise = static_cast<float>(row.k * std::pow(static_cast<double>(amperes), kRiseExponent));
+            // A current whose rise is beyond single precision has none to show.
+            if (!std::isfinite(rise)) return std::nullopt;
+            return rise;
+        }
     return std::nullopt;
 }
 

@@ -207,10 +207,10 @@ void frmPSMconnector::declare(QWidget *body)
 
     // The temperature rise is an aid: it enters no other value.
     addStep([this, cmbG, txtA, lbla] {
-        if (const auto rise = connectorTemperatureRise(readLocale(cmbG->text()), readLocale(txtA->text()))) {
-            connectorTemperatureRiseDetermination = *rise;
-            lbla->setText(shortText(*rise));
-        }
+        const auto rise = connectorTemperatureRise(readLocale(cmbG->text()), readLocale(txtA->text()));
+        connectorTemperatureRiseDetermination = rise.value_or(0);
+        // No rise for this gauge and current: no earlier one stays on show.
+        lbla->setText(rise ? shortText(*rise) : QString());
         return true;
     });
     // The typed contact temperature is used as it stands.

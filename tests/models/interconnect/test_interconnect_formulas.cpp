@@ -130,6 +130,7 @@ void TestInterconnectFormulas::temperatureRise_data()
     QTest::addRow("20, 0.5 A") << 20.0f << 0.5f << 0.177531115531;
     QTest::addRow("18") << 18.0f << 1.0f << -1.0;
     QTest::addRow("16") << 16.0f << 1.0f << -1.0;
+    QTest::addRow("26, 1e30 A: beyond single precision") << 26.0f << 1e30f << -1.0;
 }
 
 void TestInterconnectFormulas::temperatureRise()
