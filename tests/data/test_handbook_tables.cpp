@@ -445,7 +445,7 @@ const QList<Mapping> &mappings()
                              "piQ")});
         m << simpleList("CPQ_7", "quality", "pq", "10.7_capacitor_CM_piQ.csv", "piQ");
         m << simpleList("CPQ_8", "quality", "pq", "10.8_capacitor_CB_piQ.csv", "piQ");
-        // 10.9 and 10.10 differ in the MIL specification named only.
+        // 10.9 and 10.10 differ only in the MIL standard they name.
         m << listTable("CPQ_910", "quality", "pq",
                        {list("10.9_capacitor_CY_piQ.csv",
                              renamed({{QStringLiteral("MIL-SPEC (MIL-C-11272, non-ER)"),
