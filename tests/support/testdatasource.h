@@ -25,6 +25,12 @@ QString testPostgresServer();
 // reference rows. Fails the process on any error.
 void openTestDataSource(bool withShippedRows);
 
+// Opens the program's connection again on the test's PostgreSQL server, as
+// the login `user` with `password`, or with an empty user as the login that
+// VOKAR_TEST_PG names. The shared result set is closed first. Fails the
+// process on any error.
+void reopenTestDataSourceAs(const QString &user = {}, const QString &password = {});
+
 // The source tree's data folder.
 QString testDataDir();
 // The SQLite file behind the test's data source.
