@@ -126,9 +126,9 @@ void reopenTestDataSourceAs(const QString &user, const QString &password)
     if (!openDataSource(&reason)) fail(QStringLiteral("cannot open vokar as %1: %2").arg(login, reason));
 }
 
-void execSql(const QString &sql, const QVariantList &values)
+void execSql(const QString &sql, const QVariantList &values, const QSqlDatabase &db)
 {
-    QSqlQuery q(dbConnection());
+    QSqlQuery q(db);
     if (!q.prepare(sql)) fail(sql + QStringLiteral(": ") + q.lastError().text());
     for (const QVariant &v : values) q.addBindValue(v);
     if (!q.exec()) fail(sql + QStringLiteral(": ") + q.lastError().text());
@@ -142,9 +142,9 @@ void recordRows(const QString &circuit, int n, double value)
             {n, circuit, value});
 }
 
-QList<QStringList> queryRows(const QString &sql, const QVariantList &values)
+QList<QStringList> queryRows(const QString &sql, const QVariantList &values, const QSqlDatabase &db)
 {
-    QSqlQuery q(dbConnection());
+    QSqlQuery q(db);
     if (!q.prepare(sql)) fail(sql + QStringLiteral(": ") + q.lastError().text());
     for (const QVariant &v : values) q.addBindValue(v);
     if (!q.exec()) fail(sql + QStringLiteral(": ") + q.lastError().text());

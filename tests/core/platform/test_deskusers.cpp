@@ -23,7 +23,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace {
 
@@ -33,34 +32,6 @@ const QString noDesk = QStringLiteral("vokar_test_nodesk");
 const QString adminConnection = QStringLiteral("vokar-admin");
 
 QSqlDatabase admin() { return QSqlDatabase::database(adminConnection, false); }
-
-// Runs a statement as the test's own login, the one that loads the shared tables.
-bool adminExec(const QString &sql, const QVariantList &values = {}, QString *error = nullptr)
-{
-    QSqlQuery q(admin());
-    const bool ran = q.prepare(sql) && [&] {
-        for (const QVariant &v : values) q.addBindValue(v);
-        return q.exec();
-    }();
-    if (!ran && error) *error = q.lastError().text();
-    return ran;
-}
-
-// The rows of a query as the test's own login, as texts.
-QList<QStringList> adminRows(const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery q(admin());
-    QList<QStringList> rows;
-    if (!q.prepare(sql)) return rows;
-    for (const QVariant &v : values) q.addBindValue(v);
-    if (!q.exec()) return {{QStringLiteral("<failed> ") + q.lastError().text()}};
-    while (q.next()) {
-        QStringList row;
-        for (int i = 0; i < q.record().count(); ++i) row << q.value(i).toString();
-        rows << row;
-    }
-    return rows;
-}
 
 // A statement through the program's connection, the desk's login; its error
 // or an empty text when the server ran it.
@@ -87,17 +58,13 @@ class TestDeskUsers : public QObject {
     void removeRoles()
     {
         for (const QString &role : {desk1, desk2, noDesk}) {
-            adminExec(QStringLiteral("drop schema if exists %1 cascade").arg(role));
-            if (adminRows(QStringLiteral("select 1 from pg_roles where rolname = ?"), {role}).isEmpty())
+            execSql(QStringLiteral("drop schema if exists %1 cascade").arg(role), {}, admin());
+            if (queryRows(QStringLiteral("select 1 from pg_roles where rolname = ?"), {role}, admin()).isEmpty())
                 continue;
-            for (const QString &sql : {QStringLiteral("revoke all on all tables in schema public from %1"),
-                                       QStringLiteral("alter default privileges in schema public"
-                                                      " revoke all on tables from %1"),
-                                       QStringLiteral("drop role %1")}) {
-                QString error;
-                if (!adminExec(sql.arg(role), {}, &error))
-                    qWarning("cannot remove the test role %s: %s", qPrintable(role), qPrintable(error));
-            }
+            for (const char *sql : {"revoke all on all tables in schema public from %1",
+                                    "alter default privileges in schema public revoke all on tables from %1",
+                                    "drop role %1"})
+                execSql(QString::fromLatin1(sql).arg(role), {}, admin());
         }
     }
 
@@ -126,16 +93,15 @@ class TestDeskUsers : public QObject {
         QVERIFY(menu.isVisible());
     }
 
-    // The schemas of the database besides the server's own and public.
-    QList<QStringList> otherSchemas()
+    int count(const QString &sql, const QString &value)
     {
-        return adminRows("select nspname from pg_namespace where nspname not like 'pg%'"
-                         " and nspname not in ('public', 'information_schema') order by nspname");
+        return queryRows(sql, {value}, admin())[0][0].toInt();
     }
 
     QList<QStringList> rowsOf(const QString &schema)
     {
-        return adminRows(QStringLiteral("select wt_name, wt_caption from %1.work_table order by wt_name").arg(schema));
+        return queryRows(QStringLiteral("select wt_name, wt_caption from %1.work_table order by wt_name").arg(schema),
+                         {}, admin());
     }
 
 private slots:
@@ -148,18 +114,26 @@ private slots:
         db.setDatabaseName(QLatin1String(dataSourceName));
         QVERIFY2(db.open(), qPrintable(db.lastError().text()));
         removeRoles();
-        QString error;
         for (const QString &role : {desk1, desk2, noDesk})
-            QVERIFY2(adminExec(QStringLiteral("create role %1 login password '%2'").arg(role, password), {}, &error),
-                     qPrintable(error + " (the test's login needs CREATEROLE)"));
+            execSql(QStringLiteral("create role %1 login password '%2'").arg(role, password), {}, admin());
+        QString error;
         for (const QString &role : {desk1, desk2}) QVERIFY2(addDeskUser(admin(), role, &error), qPrintable(error));
+    }
+    // Every case starts with one row of the administrator's own in the
+    // shared work_table, which no desk may reach.
+    void init()
+    {
+        if (testsRunOnPostgres())
+            execSql("insert into public.work_table (wt_name, wt_caption, wt_value) values ('shared', 'x', 1)", {},
+                    admin());
     }
     void cleanup()
     {
         if (!testsRunOnPostgres()) return;
         useLogin({});
         resetRun();
-        for (const QString &role : {desk1, desk2}) adminExec(QStringLiteral("delete from %1.work_table").arg(role));
+        for (const QString &role : {desk1, desk2})
+            execSql(QStringLiteral("delete from %1.work_table").arg(role), {}, admin());
     }
     void cleanupTestCase()
     {
@@ -167,16 +141,13 @@ private slots:
         useLogin({});
         resetRun();
         removeRoles();
-        QCOMPARE(adminRows("select count(*) from pg_roles where rolname like 'vokar_test_%'"),
-                 (QList<QStringList>{{"0"}}));
-        QCOMPARE(adminRows("select count(*) from pg_namespace where nspname like 'vokar_test_%'"),
-                 (QList<QStringList>{{"0"}}));
+        QCOMPARE(count("select count(*) from pg_roles where rolname like ?", "vokar\\_test\\_%"), 0);
+        QCOMPARE(count("select count(*) from pg_namespace where nspname like ?", "vokar\\_test\\_%"), 0);
     }
 
     void closingTheMenuEmptiesOnlyTheDesksOwnRows()
     {
         SKIP_ON_SQLITE();
-        QVERIFY(adminExec("insert into public.work_table (wt_name, wt_caption, wt_value) values ('shared', 'x', 1)"));
 
         useLogin(desk1);
         recordThroughTheMenu("board 1");
@@ -223,17 +194,16 @@ private slots:
     {
         SKIP_ON_SQLITE();
         QFETCH(QString, sql);
-        QVERIFY(adminExec("insert into public.work_table (wt_name, wt_caption, wt_value) values ('shared', 'x', 1)"));
-        const QList<QStringList> environments = adminRows("select envir_c from envir");
+        const QList<QStringList> environments = queryRows("select envir_c from envir", {}, admin());
         QCOMPARE(environments.size(), 14);
 
         useLogin(desk1);
         const QString refusal = refusalOf(sql);
         QVERIFY2(refusal.contains("permission denied") || refusal.contains("must be owner"),
                  qPrintable("not refused: " + refusal));
-        QCOMPARE(adminRows("select envir_c from envir"), environments);
+        QCOMPARE(queryRows("select envir_c from envir", {}, admin()), environments);
         QCOMPARE(rowsOf("public"), (QList<QStringList>{{"shared", "x"}}));
-        QCOMPARE(adminRows("select count(*) from information_schema.tables where table_schema = ?", {desk1}),
+        QCOMPARE(queryRows("select count(*) from information_schema.tables where table_schema = ?", {desk1}, admin()),
                  (QList<QStringList>{{"1"}}));
         // The desk reads the shared tables as before.
         QComboBox list;
@@ -246,7 +216,6 @@ private slots:
     void aLoginWithoutItsOwnTableFailsLoudly()
     {
         SKIP_ON_SQLITE();
-        QVERIFY(adminExec("insert into public.work_table (wt_name, wt_caption, wt_value) values ('shared', 'x', 1)"));
         useLogin(noDesk);
         MessageWatcher watcher;
         QVERIFY(!appendPartRecord("Fixed Film", 0.5, std::nullopt, "board"));
@@ -281,6 +250,7 @@ private slots:
         useLogin(desk2);
         QCOMPARE(circuitHasRows("kept"), std::optional<bool>(false));
         QCOMPARE(factorLookup("res_pq", "pq", "qual", "S"), std::optional<float>(0.03f));
+        QCOMPARE(rowsOf("public"), (QList<QStringList>{{"shared", "x"}}));
     }
 
     void addDeskUserRefusesANameThatIsNotPlain_data()
@@ -304,7 +274,10 @@ private slots:
         QString error;
         QVERIFY(!addDeskUser(testsRunOnPostgres() ? admin() : dbConnection(), name, &error));
         QVERIFY2(error.contains("is not a plain user name"), qPrintable(error));
-        if (testsRunOnPostgres()) QCOMPARE(otherSchemas(), (QList<QStringList>{{desk1}, {desk2}}));
+        if (!testsRunOnPostgres()) return;
+        if (name != "public") QCOMPARE(count("select count(*) from pg_namespace where nspname = ?", name), 0);
+        QCOMPARE(count("select count(*) from information_schema.table_privileges"
+                             " where table_schema = 'public' and grantee = ?", "PUBLIC"), 0);
     }
 
     void addDeskUserNeedsPostgres()
@@ -314,7 +287,7 @@ private slots:
             QString error;
             QVERIFY(!addDeskUser(admin(), QString(63, u'a'), &error));
             QVERIFY2(error.contains("does not exist"), qPrintable(error));
-            QCOMPARE(otherSchemas(), (QList<QStringList>{{desk1}, {desk2}}));
+            QCOMPARE(count("select count(*) from pg_namespace where nspname = ?", QString(63, u'a')), 0);
             return;
         }
         QString error;
