@@ -14,8 +14,8 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const bool desk = argc == 3 && std::strcmp(argv[1], "--desk") == 0;
-    if (argc != 2 && !desk) {
+    const bool desk = argc > 1 && std::strcmp(argv[1], "--desk") == 0;
+    if (argc != (desk ? 3 : 2)) {
         std::fprintf(stderr, "usage: vokar-load DATA_DIR\n       vokar-load --desk USER\n");
         return 2;
     }

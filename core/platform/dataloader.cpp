@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSqlDriver>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -106,9 +106,10 @@ bool loadSqlFiles(const QSqlDatabase &db, const QStringList &files, QString *err
 
 bool addDeskUser(const QSqlDatabase &db, const QString &user, QString *error)
 {
-    // A plain name needs no quoting, so the schema that "$user" finds is the
-    // one created here. "public" in a grant means every role, and the server
-    // keeps the names beginning with "pg_" for its own schemas.
+    // Only a plain name is taken: quoted or not it names the same user, as
+    // createuser and psql write it, and it is quoted all the same. "public"
+    // in a grant means every role, and the server keeps the names beginning
+    // with "pg_" for its own schemas.
     static const QRegularExpression plain(
         QRegularExpression::anchoredPattern(QStringLiteral("[a-z_][a-z0-9_]{0,62}")));
     if (!plain.match(user).hasMatch() || user == u"public" || user.startsWith(u"pg_")) {

@@ -81,7 +81,7 @@ class TestDeskUsers : public QObject {
         menu.showForm();
         activate(&menu);
         pick(control<QComboBox>(&menu, "cmbres"), "Fixed Composition");
-        frmR1 *window = &form<frmR1>();
+        frmR1 *window = &form<frmR1>(); // the window of that key
         QVERIFY(window->isVisible());
         pick(control<QComboBox>(window, "cmbq"), "M");
         pick(control<QComboBox>(window, "cmbpr"), "R < 0.1 M");
