@@ -1,18 +1,22 @@
 // vokar-load DATA_DIR: creates or refreshes the reference tables of the ODBC
 // data source "vokar" from DATA_DIR (schema.sql and rows/*.sql). The rows of
 // work_table are kept.
+// vokar-load --desk USER: on a "vokar" on PostgreSQL, gives the login USER a
+// work_table of its own and read access to the shared tables.
 #include "core/platform/dataloader.h"
 #include "core/platform/datasource.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: vokar-load DATA_DIR\n");
+    const bool desk = argc > 1 && std::strcmp(argv[1], "--desk") == 0;
+    if (argc != (desk ? 3 : 2)) {
+        std::fprintf(stderr, "usage: vokar-load DATA_DIR\n       vokar-load --desk USER\n");
         return 2;
     }
     QString reason;
@@ -21,7 +25,9 @@ int main(int argc, char **argv)
                      qPrintable(reason));
         return 1;
     }
-    if (!loadDataDirectory(dbConnection(), QString::fromLocal8Bit(argv[1]), &reason)) {
+    const QString argument = QString::fromLocal8Bit(argv[argc - 1]);
+    if (desk ? !addDeskUser(dbConnection(), argument, &reason)
+             : !loadDataDirectory(dbConnection(), argument, &reason)) {
         std::fprintf(stderr, "vokar-load: %s\n", qPrintable(reason));
         return 1;
     }

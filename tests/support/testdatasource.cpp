@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <odbcinst.h>
 
 namespace {
 
@@ -93,10 +94,12 @@ void openTestDataSource(bool withShippedRows)
 
     QString reason;
     if (!openDataSource(&reason)) fail(QStringLiteral("cannot open vokar: ") + reason);
-    // The server's database is the tests' own: it starts without tables.
+    // The server's database is the tests' own: it starts without tables. The
+    // list also names the tables of other schemas (a desk user's work_table),
+    // which the unqualified name does not reach.
     if (postgres)
         for (const QString &table : dbConnection().tables(QSql::Tables))
-            execSql(QStringLiteral("drop table \"%1\"").arg(table));
+            execSql(QStringLiteral("drop table if exists \"%1\"").arg(table));
     const bool ok = withShippedRows
                         ? loadDataDirectory(dbConnection(), testDataDir(), &reason)
                         : loadSqlFiles(dbConnection(), {testDataDir() + QStringLiteral("/schema.sql")},
@@ -104,9 +107,28 @@ void openTestDataSource(bool withShippedRows)
     if (!ok) fail(QStringLiteral("cannot load the data: ") + reason);
 }
 
-void execSql(const QString &sql, const QVariantList &values)
+void reopenTestDataSourceAs(const QString &user, const QString &password)
 {
-    QSqlQuery q(dbConnection());
+    QString login = user, secret = password;
+    if (user.isEmpty())
+        for (const QString &pair : testPostgresServer().split(u' ', Qt::SkipEmptyParts)) {
+            if (pair.startsWith(QStringLiteral("user="))) login = pair.section(u'=', 1).trimmed();
+            if (pair.startsWith(QStringLiteral("password="))) secret = pair.section(u'=', 1).trimmed();
+        }
+    // The driver manager keeps what it read of odbc.ini for a while; its own
+    // writer changes the file and forgets what it kept.
+    for (const auto &[key, value] : {std::pair{"Username", login}, {"Password", secret}})
+        if (!SQLWritePrivateProfileString("vokar", key, value.toUtf8().constData(), "odbc.ini"))
+            fail(QStringLiteral("cannot write %1 of vokar").arg(QLatin1String(key)));
+    sharedRecordset().close();
+    dbConnection().close();
+    QString reason;
+    if (!openDataSource(&reason)) fail(QStringLiteral("cannot open vokar as %1: %2").arg(login, reason));
+}
+
+void execSql(const QString &sql, const QVariantList &values, const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
     if (!q.prepare(sql)) fail(sql + QStringLiteral(": ") + q.lastError().text());
     for (const QVariant &v : values) q.addBindValue(v);
     if (!q.exec()) fail(sql + QStringLiteral(": ") + q.lastError().text());
@@ -120,9 +142,9 @@ void recordRows(const QString &circuit, int n, double value)
             {n, circuit, value});
 }
 
-QList<QStringList> queryRows(const QString &sql, const QVariantList &values)
+QList<QStringList> queryRows(const QString &sql, const QVariantList &values, const QSqlDatabase &db)
 {
-    QSqlQuery q(dbConnection());
+    QSqlQuery q(db);
     if (!q.prepare(sql)) fail(sql + QStringLiteral(": ") + q.lastError().text());
     for (const QVariant &v : values) q.addBindValue(v);
     if (!q.exec()) fail(sql + QStringLiteral(": ") + q.lastError().text());

@@ -2,6 +2,9 @@
 // A data source of the test's own: a fresh SQLite file in a temporary folder,
 // reached through ODBC under the name "vokar" by an ODBC configuration that
 // the test writes itself, so a user's data is never touched.
+#include "core/platform/datasource.h"
+
+#include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
 
@@ -25,20 +28,28 @@ QString testPostgresServer();
 // reference rows. Fails the process on any error.
 void openTestDataSource(bool withShippedRows);
 
+// Opens the program's connection again on the test's PostgreSQL server, as
+// the login `user` with `password`, or with an empty user as the login that
+// VOKAR_TEST_PG names. The shared result set is closed first. Fails the
+// process on any error.
+void reopenTestDataSourceAs(const QString &user = {}, const QString &password = {});
+
 // The source tree's data folder.
 QString testDataDir();
 // The SQLite file behind the test's data source.
 QString testDatabaseFile();
 
-// Runs one statement on the program's connection (fixtures); fails the
-// process on error.
-void execSql(const QString &sql, const QVariantList &values = {});
+// Runs one statement on the program's connection, or on `db` (fixtures);
+// fails the process on error.
+void execSql(const QString &sql, const QVariantList &values = {}, const QSqlDatabase &db = dbConnection());
 // Records n rows of one circuit in work_table by one statement: captions
 // "Part 00001" onwards, sub-types "S1" onwards, each row worth `value`.
 void recordRows(const QString &circuit, int n, double value);
 
-// The rows of a query as lists of texts (nulls as "<null>").
-QList<QStringList> queryRows(const QString &sql, const QVariantList &values = {});
+// The rows of a query as lists of texts (nulls as "<null>"), on the
+// program's connection or on `db`.
+QList<QStringList> queryRows(const QString &sql, const QVariantList &values = {},
+                             const QSqlDatabase &db = dbConnection());
 
 // Back to the start of a run: every window closed, the run's values reset,
 // work_table emptied.
