@@ -72,8 +72,12 @@ struct LeaveOutcome {
 // Types the text into the box, leaves it with Tab and answers its messages.
 LeaveOutcome leaveWith(QLineEdit *box, const QString &text);
 
-// Clicks the button with the mouse.
+// Clicks the button with the mouse: the press, then the events that are
+// pending meanwhile, then the release.
 void press(QAbstractButton *button);
+// Presses the mouse on the control and handles the events that follow,
+// without the release (a list opens on the press).
+void pressOn(QWidget *control);
 
 // Whether the control has the focus once its window is active again (as it
 // is after a message box closes).

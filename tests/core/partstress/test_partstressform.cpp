@@ -151,7 +151,7 @@ private slots:
         pick(control<PickList>(&w, "cmbq"), "B");
         QCOMPARE(label(&w, "lblq"), QString("3"));
         pick(control<PickList>(&w, "cmbk"), "High");
-        leaveWith(control<QLineEdit>(&w, "txtc"), "9");
+        typeInto(control<QLineEdit>(&w, "txtc"), "9");
         press(control<QPushButton>(&w, "cmdcalc"));
         QCOMPARE(watcher.texts().last(), QString("Capacitance too high"));
         QCOMPARE(watcher.messages().last().title, QString("Caution!"));
@@ -160,7 +160,7 @@ private slots:
         QVERIFY(w.readyToAdd);
         QCOMPARE(rows(), 0);
 
-        leaveWith(control<QLineEdit>(&w, "txtc"), "3");
+        typeInto(control<QLineEdit>(&w, "txtc"), "3");
         press(control<QPushButton>(&w, "cmdcalc"));
         QCOMPARE(watcher.texts().last(), QString("Input value for number of parts"));
         QCOMPARE(watcher.messages().last().title, programName());

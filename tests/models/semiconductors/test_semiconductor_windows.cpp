@@ -307,6 +307,32 @@ private slots:
         checkClickOnCalculateLeavesTheBoxFirst(windowCase(key), box, records);
     }
 
+    // The boxes whose accepted value moves the focus on: only a key does.
+    void focusMovesOnlyByKey_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("valid");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("frmtr1 Tj") << lowFrequencyBipolar << "txtpt" << "100" << "176" << "Txtpr";
+        QTest::newRow("frmtr1 Vs") << lowFrequencyBipolar << "txtvf" << "0.5" << "x" << "txtnum";
+        QTest::newRow("frmtr2 Tj") << lowFrequencySiFet << "txtTj" << "100" << "176" << "cmbq";
+        QTest::newRow("frmtr4 Tj") << unijunction << "txttj1" << "100" << "24" << "cmbq1";
+        QTest::newRow("frmtr5 Tj") << lowNoise << "txtTj" << "100" << "24" << "cmbq";
+        QTest::newRow("frmtr8 Tj") << highFrequencySiFet << "txtTj" << "100" << "176" << "cmbq";
+        QTest::newRow("frmtr8 Tj empty") << highFrequencySiFet << "txtTj" << "" << "176" << "cmbq";
+    }
+    void focusMovesOnlyByKey()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, box);
+        QFETCH(QString, valid);
+        QFETCH(QString, refused);
+        QFETCH(QString, next);
+        checkFocusMovesOnlyByKey(windowCase(key), box, valid, refused, next);
+    }
+
     void checksOnLeavingABox_data()
     {
         addBoxCheckColumns();
