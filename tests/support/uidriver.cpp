@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -102,7 +103,17 @@ void typeInto(QLineEdit *box, const QString &text)
     if (!box->hasFocus()) return; // the click was refused
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(box, c.toLatin1());
+            continue;
+        }
+        // Characters that no key of the test's keyboard gives come as an
+        // input method commits them.
+        QInputMethodEvent commit;
+        commit.setCommitString(QString(c));
+        QCoreApplication::sendEvent(box, &commit);
+    }
 }
 
 void leaveBox(QLineEdit *box)

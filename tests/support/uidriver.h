@@ -55,7 +55,8 @@ void activate(QWidget *window);
 // opens and nothing is picked. Fails the test when the item is not there.
 void pick(QComboBox *list, const QString &text);
 
-// Clicks into the box and replaces its text by typing the given one.
+// Clicks into the box and replaces its text by typing the given one (what no
+// key gives, such as fullwidth digits, as an input method commits it).
 void typeInto(QLineEdit *box, const QString &text);
 
 // Leaves the box with the Tab key.
