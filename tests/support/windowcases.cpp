@@ -26,6 +26,13 @@ bool holds(double value)
 
 QString label(QWidget &w, const char *name) { return control<QLabel>(&w, name)->text(); }
 
+void checkNoLabelShowsANonFiniteNumber(QWidget &w)
+{
+    for (QLabel *l : w.findChildren<QLabel *>())
+        QVERIFY2(!l->text().contains("INF") && !l->text().contains("NAN"),
+                 qPrintable(l->objectName() + " shows " + l->text()));
+}
+
 void calculate(PartStressForm &w, const WindowCase &c) { press(control<QPushButton>(&w, c.calculate)); }
 
 void act(PartStressForm &w, const Act &a)

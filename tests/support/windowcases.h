@@ -96,6 +96,9 @@ void addWindowRows(const QList<WindowCase> &cases);
 // The case of the current data row's "key".
 const WindowCase &rowCase(const QList<WindowCase> &cases);
 
+// No label of the window shows a number that is not finite.
+void checkNoLabelShowsANonFiniteNumber(QWidget &w);
+
 // ---- the checks of one row ----
 void checkOpenedFromTheMenu(const WindowCase &c);
 // From a fresh window: not armed, then each check of "Calculate" in its

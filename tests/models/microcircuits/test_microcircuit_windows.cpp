@@ -378,6 +378,17 @@ private slots:
         QTest::newRow("textured memory size -1") << texturedKey << "txtB" << "-1" << invalidResultMessage;
         // πT beyond the single-precision range (30 eV at 60 C).
         QTest::newRow("M1 activation energy 30") << m1Key << "txteff" << "30" << invalidResultMessage;
+        QTest::newRow("M2 activation energy 30") << "PLA and PAL" << "txteff" << "30" << invalidResultMessage;
+        QTest::newRow("M3 activation energy 30") << "Microprocessors" << "txteff" << "30" << invalidResultMessage;
+        QTest::newRow("ROM activation energy 30") << "ROM, PROM, UVEPROM, SRAM and DRAM" << "txteff" << "30"
+                                                  << invalidResultMessage;
+        QTest::newRow("FLOTOX activation energy 30") << flotoxKey << "txteff" << "30" << invalidResultMessage;
+        QTest::newRow("VLSI activation energy 30") << vlsiKey << "txteff" << "30" << invalidResultMessage;
+        QTest::newRow("FLOTOX memory size 1e300") << flotoxKey << "txtB" << "1e300" << invalidResultMessage;
+        QTest::newRow("FLOTOX cycles 1e300") << flotoxKey << "txtC" << "1e300" << invalidResultMessage;
+        QTest::newRow("textured memory size 1e300") << texturedKey << "txtB" << "1e300" << invalidResultMessage;
+        QTest::newRow("VLSI pins 1e300") << vlsiKey << "txtpins" << "1e300" << invalidResultMessage;
+        QTest::newRow("VLSI die area 1e300") << vlsiKey << "txtcm" << "1e300" << invalidResultMessage;
         // A box with no check on leaving: a text with no number at its start
         // is refused where "Calculate" asks for the box.
         const QString number = "enter number";
@@ -418,6 +429,7 @@ private slots:
         QCOMPARE(rows(), 0);
         QVERIFY(w.readyToAdd);
         QCOMPARE(label(w, c.result), QString());
+        checkNoLabelShowsANonFiniteNumber(w);
     }
 
     // A text that is not a number, and one that reads as infinity, are
