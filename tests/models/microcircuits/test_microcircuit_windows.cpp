@@ -538,6 +538,8 @@ private slots:
         QTest::newRow("FLOTOX no cycles") << flotoxKey << "txtC" << "0";
         QTest::newRow("VLSI die area 0") << vlsiKey << "txtcm" << "0";
         QTest::newRow("VLSI no pins") << vlsiKey << "txtpins" << "0";
+        // No upper bound: a large but finite number of cycles records.
+        QTest::newRow("FLOTOX 1e39 cycles") << flotoxKey << "txtC" << "1e39";
     }
     void boundsAcceptedAtCalculate()
     {
