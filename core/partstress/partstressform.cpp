@@ -30,12 +30,42 @@ double readWith(Reader reader, const QString &text)
     return 0;
 }
 
+std::optional<double> numberIn(Reader reader, const QString &text)
+{
+    switch (reader) {
+    case Reader::Decimal: return leadingDecimal(text);
+    case Reader::Count: return leadingCount(text);
+    case Reader::Locale:
+        if (!isLocaleNumber(text)) return std::nullopt;
+        return readLocale(text);
+    }
+    return std::nullopt;
+}
+
+void showValue(QLabel *label, float value)
+{
+    label->setText(std::isfinite(value) ? shortText(value) : QString());
+}
+
+void showValue(QLabel *label, double value)
+{
+    label->setText(std::isfinite(value) ? shortText(value) : QString());
+}
+
 void FactorRef::set(double value) const
 {
     if (single_)
         *single_ = float(value);
     else
         *double_ = value;
+}
+
+void FactorRef::show(QLabel *label) const
+{
+    if (single_)
+        showValue(label, *single_);
+    else
+        showValue(label, *double_);
 }
 
 EnvironmentSource EnvironmentSource::byType(const QString &table, const QString &typeColumn,
@@ -91,6 +121,16 @@ BoxTest outside(Reader reader, double low, double high, const QString &message, 
                 return v < low || v > high;
             },
             message, std::move(title), onRefusal};
+}
+
+BoxTest number(Reader reader)
+{
+    return {[reader](const QString &t) {
+                if (t.isEmpty()) return false;
+                const std::optional<double> value = numberIn(reader, t);
+                return !value || !std::isfinite(*value);
+            },
+            enterNumber, MsgTitle::Program, OnRefusal::Keep};
 }
 
 std::vector<BoxTest> allowEmpty(std::vector<BoxTest> tests)
@@ -162,6 +202,7 @@ void PartStressForm::buildControls(QWidget *body)
     factors_.clear();
     choices_.clear();
     steps_.clear();
+    untestedBoxes_.clear();
     lblenv_ = nullptr;
     result_ = nullptr;
     firstFocus_ = nullptr;
@@ -331,16 +372,25 @@ PickList *PartStressForm::addFactorList(QWidget *container, const char *name, co
     dataLists_.push_back({list, table});
     factors_.push_back(factor);
     if (chosen) choices_.push_back(chosen);
-    connect(list, &PickList::picked, this, [this, table, factor, label, chosen, arms](const QString &text) {
+    connect(list, &PickList::picked, this, [this, list, table, factor, label, chosen, arms](const QString &text) {
         if (chosen) *chosen = text;
         const std::optional<float> value = factorLookup(table.table, table.factorColumn,
                                                         table.keyColumn, text);
         // The data layer reads factors in single precision; the label shows
         // the value as read.
         factor.set(value.value_or(0.0f));
-        label->setText(value ? shortText(*value) : QString());
-        // A factor that could not be read stops the pick: it does not arm.
-        if (arms && value) readyToAdd = true;
+        factor.show(label);
+        if (!value) {
+            // A factor that could not be read (reported) leaves no choice
+            // behind: the list shows no pick, nothing is recorded or armed,
+            // and "Calculate" asks for the list's choice again. A factor
+            // read as 0 stays a choice.
+            label->clear();
+            list->clearText();
+            if (chosen) chosen->clear();
+            return;
+        }
+        if (arms) readyToAdd = true;
     });
     return list;
 }
@@ -381,7 +431,7 @@ PickList *PartStressForm::addFixedFactorList(QWidget *container, const char *nam
         for (const FixedFactor &i : items) {
             if (i.item != text) continue;
             factor.set(i.factor);
-            label->setText(factor.text());
+            factor.show(label);
         }
         if (arms) readyToAdd = true;
     });
@@ -415,13 +465,17 @@ QLineEdit *PartStressForm::addBox(QWidget *container, const char *name, const QS
         factorLabel = addValueRow(container, options.factor->labelCaption, options.factor->label);
         factors_.push_back(options.factor->factor);
     }
-    addLeaveCheck(box, [this, box, options = std::move(options), factorLabel] {
-        return leaveCheck(box, options, factorLabel);
+    if (options.tests.empty())
+        untestedBoxes_.insert(box, options.reader);
+    else
+        options.tests.push_back(boxtests::number(options.reader));
+    addLeaveCheck(box, [this, box, options = std::move(options), factorLabel](Leave how) {
+        return leaveCheck(box, options, factorLabel, how);
     });
     return box;
 }
 
-bool PartStressForm::leaveCheck(QLineEdit *box, const BoxOptions &options, QLabel *factorLabel)
+bool PartStressForm::leaveCheck(QLineEdit *box, const BoxOptions &options, QLabel *factorLabel, Leave how)
 {
     bool passed = true;
     for (const BoxTest &test : options.tests) {
@@ -433,12 +487,15 @@ bool PartStressForm::leaveCheck(QLineEdit *box, const BoxOptions &options, QLabe
     }
     if (passed && options.factor) {
         const LeaveFactor &f = *options.factor;
-        f.factor.set(f.compute(readWith(f.reader, box->text())));
-        factorLabel->setText(f.factor.text());
+        f.factor.set(f.compute(readWith(options.reader, box->text())));
+        f.factor.show(factorLabel);
     }
     if (options.armsOnLeave) readyToAdd = true;
     if (options.afterCheck) options.afterCheck();
-    if (passed && options.next) {
+    // A mouse press leaves the focus where the user pressed: moving it on
+    // would take it from a pressed button before its release, and the click
+    // would be lost.
+    if (passed && options.next && how == Leave::ByKey) {
         // After the focus has moved on as the user asked, it goes to the
         // window's next control.
         QPointer<QWidget> next = findChild<QWidget *>(QLatin1String(options.next));
@@ -516,13 +573,13 @@ double PartStressForm::partCount() const { return readCount(count_->text()); }
 
 float PartStressForm::showBaseRate(float value)
 {
-    lblfr_->setText(shortText(value));
+    showValue(lblfr_, value);
     return value;
 }
 
 double PartStressForm::showBaseRate(double value)
 {
-    lblfr_->setText(shortText(value));
+    showValue(lblfr_, value);
     return value;
 }
 
@@ -604,6 +661,15 @@ void PartStressForm::requirePick(PickList *list, const QString &message, Title t
 void PartStressForm::requireText(QLineEdit *box, const QString &message)
 {
     addCheck({[box] { return box->text().isEmpty(); }, message, MsgTitle::Program, box});
+    const auto untested = untestedBoxes_.constFind(box);
+    if (untested == untestedBoxes_.constEnd()) return;
+    const Reader reader = untested.value();
+    addCheck({[box, reader] { return !numberIn(reader, box->text()); }, enterNumber, MsgTitle::Program, box});
+    addCheck({[box, reader] {
+                  const std::optional<double> value = numberIn(reader, box->text());
+                  return value && !std::isfinite(*value);
+              },
+              invalidResultMessage, MsgTitle::Caption, box});
 }
 
 void PartStressForm::readEnvironmentAtLoad()

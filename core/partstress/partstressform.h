@@ -9,11 +9,16 @@
 //    computes only with what it shows), `lastRate` 0, the environment factor,
 //    the data lists filled in their declared order, the first focus;
 //  - a pick in a data list reads its factor (first matching row) and shows it
-//    in the list's label; a pick in a fixed-factor list sets its constant; a
+//    in the list's label; a factor that cannot be read leaves the list with
+//    no pick, so that its check at "Calculate" asks for one again; a pick in
+//    a fixed-factor list sets its constant; a
 //    pick in a fixed list records the text; an arming list arms; then the
 //    list's own steps run;
 //  - the check on leaving each box, the factor its accepted value computes,
-//    its steps after the check and the control that takes the focus next;
+//    its steps after the check and the control that takes the focus next
+//    when the box is left by a key (a mouse press goes where the user
+//    pressed, and its click happens);
+//  - factor labels show finite values only;
 //  - "Calculate": refused when not armed (a recording window), the steps in
 //    the window's order, the formula, then only a finite failure rate above 0
 //    is recorded and shown, and the window is disarmed once the row is stored;
@@ -57,6 +62,14 @@ enum class OnRefusal { Keep, Empty, Blank /* the text becomes one blank */ };
 // How a box's text is read as a number.
 enum class Reader { Decimal, Count, Locale };
 double readWith(Reader reader, const QString &text);
+// The number that the reader finds in the text (at its start; the whole text
+// for Locale), or no value where it finds none.
+std::optional<double> numberIn(Reader reader, const QString &text);
+
+// Shows a value in a label in its precision's short text; a value that is not
+// finite leaves the label empty.
+void showValue(QLabel *label, float value);
+void showValue(QLabel *label, double value);
 
 // A factor held by the window in single or double precision; shown in its
 // precision's short text.
@@ -66,7 +79,8 @@ public:
     FactorRef(double &value) : double_(&value) {}
     void set(double value) const;
     double value() const { return single_ ? double(*single_) : *double_; }
-    QString text() const { return single_ ? shortText(*single_) : shortText(*double_); }
+    // Shows the factor in the label (see showValue).
+    void show(QLabel *label) const;
 
 private:
     float *single_ = nullptr;
@@ -109,11 +123,17 @@ struct BoxTest {
     OnRefusal onRefusal = OnRefusal::Keep;
 };
 
+// The message of a text that is not a number.
+inline const QString enterNumber = QStringLiteral("enter number");
+
 // Tests of a box, to be put in a list in the order they run.
 namespace boxtests {
 // Not one number: `message` (default "enter number").
-BoxTest notNumber(OnRefusal onRefusal, const QString &message = QStringLiteral("enter number"),
-                  Title title = MsgTitle::Program);
+BoxTest notNumber(OnRefusal onRefusal, const QString &message = enterNumber, Title title = MsgTitle::Program);
+// No number where the reader looks for one, or one that reads as infinity:
+// "enter number", the text kept; an empty text passes. Every box with tests
+// ends with it.
+BoxTest number(Reader reader);
 // The value read below `low` (or at it, where `refusesBound`).
 BoxTest below(Reader reader, double low, const QString &message, OnRefusal onRefusal,
               bool refusesBound = false, Title title = MsgTitle::Program);
@@ -147,16 +167,22 @@ struct LeaveFactor {
     FactorRef factor;
     const char *label;    // the label's object name
     QString labelCaption; // the caption of its row
-    Reader reader = Reader::Decimal;
 };
 
 // A box's declaration beyond its tests.
+//
+// A box with tests of its own refuses, after them, a text in which its
+// reader finds no number ("enter number"), or a number beyond the program's
+// precision; an empty text passes. A box with no tests is asked the same by
+// "Calculate", where the window requires its text (requireText).
 struct BoxOptions {
     std::vector<BoxTest> tests;
+    Reader reader = Reader::Decimal;      // how the window reads the text
     bool armsOnLeave = false;             // whatever the check's outcome
     std::optional<LeaveFactor> factor;    // computed on an accepted value
     std::function<void()> afterCheck;     // runs after the check, whatever its outcome
-    const char *next = nullptr;           // takes the focus after an accepted value
+    const char *next = nullptr;           // takes the focus after a value accepted on
+                                          // leaving the box by a key
     QString unit;                         // a label after the box (e.g. "Microns")
 };
 
@@ -335,6 +361,9 @@ protected:
     // A list that shows no pick.
     void requirePick(PickList *list, const QString &message, Title title = MsgTitle::Caption);
     // An empty box: the message with the program's title, focus on the box.
+    // A box with no tests of its own is then refused where its reader finds
+    // no number in its text ("enter number") or a number beyond the program's
+    // precision (invalidResultMessage).
     void requireText(QLineEdit *box, const QString &message);
     // A refusal partway through "Calculate": shows the message, puts the
     // focus on `focus` and treats its text; nothing is recorded. Returns false.
@@ -366,7 +395,7 @@ private:
     };
     void calculate();
     void back();
-    bool leaveCheck(QLineEdit *box, const BoxOptions &options, QLabel *factorLabel);
+    bool leaveCheck(QLineEdit *box, const BoxOptions &options, QLabel *factorLabel, Leave how);
     QGridLayout *gridOf(QWidget *container);
     void readEnvironmentAtLoad();
     void placeFirstFocus();
@@ -379,6 +408,7 @@ private:
     std::vector<FactorRef> factors_;
     std::vector<QString *> choices_;
     std::vector<std::function<bool()>> steps_;
+    QHash<QLineEdit *, Reader> untestedBoxes_; // boxes with no tests, by reader
     QWidget *body_ = nullptr;
     QBoxLayout *columns_ = nullptr;
     QBoxLayout *column_ = nullptr;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/platform/numbers.h"
@@ -35,9 +36,17 @@ class LeaveCheckFilter : public QObject {
 public:
     LeaveCheckFilter()
     {
+        // A press that moves the focus does so just before the filter sees
+        // it, in the same event; a focus change of an earlier event (a window
+        // moving the focus on after a key) is forgotten once that event is
+        // done, so that a later click is not taken for a leave of its box.
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
             left_ = old;
             entered_ = now;
+            QTimer::singleShot(0, this, [this] {
+                left_ = nullptr;
+                entered_ = nullptr;
+            });
         });
     }
 
@@ -64,7 +73,7 @@ private:
                             || ((k == Qt::Key_Return || k == Qt::Key_Enter) && window
                                 && window->hasDefaultButton())
                             || (k == Qt::Key_Escape && window && window->hasCancelButton());
-        return leaves && refused(focus);
+        return leaves && refused(focus, Form::Leave::ByKey);
     }
 
     bool mousePress(QObject *object)
@@ -81,15 +90,15 @@ private:
             box = focus;  // a control that takes no focus of its own
         if (!box) return false;
         left_ = nullptr;
-        return refused(box);
+        return refused(box, Form::Leave::ByMouse);
     }
 
-    bool refused(QWidget *box)
+    bool refused(QWidget *box, Form::Leave how)
     {
         auto *window = qobject_cast<Form *>(box->window());
         if (!window || !window->hasLeaveCheck(box)) return false;
         checking_ = true;
-        const bool passed = window->runLeaveCheck(box);
+        const bool passed = window->runLeaveCheck(box, how);
         checking_ = false;
         if (passed) return false;
         if (box->window() == window && window->hasLeaveCheck(box)) box->setFocus(Qt::OtherFocusReason);
@@ -187,12 +196,12 @@ void Form::unload()
 
 void Form::addLeaveCheck(QLineEdit *box, LeaveCheck check) { checks_.insert(box, std::move(check)); }
 
-bool Form::runLeaveCheck(QWidget *box)
+bool Form::runLeaveCheck(QWidget *box, Leave how)
 {
     auto it = checks_.constFind(box);
     if (it == checks_.constEnd()) return true;
     const LeaveCheck check = it.value();
-    return check();
+    return check(how);
 }
 
 void Form::keyPressEvent(QKeyEvent *event)

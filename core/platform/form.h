@@ -29,12 +29,16 @@ public:
     void closeForm();
     void hideForm();
 
+    // How the focus leaves a box: by a key (Tab, or Enter or Esc where they
+    // press a button of the window), or by a mouse press on another control,
+    // whose own action (a button's click, a list opening) is to follow.
+    enum class Leave { ByKey, ByMouse };
     // A box's check on leaving: runs when the focus is about to leave the box
     // for another control of this window; false refuses, and the focus stays.
-    using LeaveCheck = std::function<bool()>;
+    using LeaveCheck = std::function<bool(Leave)>;
     void addLeaveCheck(QLineEdit *box, LeaveCheck check);
     bool hasLeaveCheck(QWidget *box) const { return checks_.contains(box); }
-    bool runLeaveCheck(QWidget *box);
+    bool runLeaveCheck(QWidget *box, Leave how);
 
     // Whether Enter / Esc press a button of this window.
     bool hasDefaultButton() const { return !default_.isNull(); }

@@ -60,8 +60,8 @@ bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 // Reads the leading number of a text as a typed-value reader does: blanks are
 // passed over anywhere, then a sign, digits with one decimal point and an
 // exponent (E or D, optional sign, digits); reading stops at the first other
-// character.
-double readLeadingNumber(const QString &text)
+// character. No value where no digit comes before that character.
+std::optional<double> readLeadingNumber(const QString &text)
 {
     std::string digits;
     int i = 0;
@@ -87,7 +87,7 @@ double readLeadingNumber(const QString &text)
             break;
         }
     }
-    if (!anyDigit) return 0.0;
+    if (!anyDigit) return std::nullopt;
     if (i < n && (text[i] == u'E' || text[i] == u'e' || text[i] == u'D' || text[i] == u'd')) {
         int j = i + 1;
         std::string exponent = "e";
@@ -121,14 +121,18 @@ QString formatGeneral(double value, int precision)
 
 } // namespace
 
-double readDecimal(const QString &text)
+std::optional<double> leadingDecimal(const QString &text)
 {
     QString pointed = text;
     pointed.replace(u',', u'.');
     return readLeadingNumber(pointed);
 }
 
-double readCount(const QString &text) { return readLeadingNumber(text); }
+std::optional<double> leadingCount(const QString &text) { return readLeadingNumber(text); }
+
+double readDecimal(const QString &text) { return leadingDecimal(text).value_or(0.0); }
+
+double readCount(const QString &text) { return leadingCount(text).value_or(0.0); }
 
 namespace {
 
@@ -201,7 +205,8 @@ std::optional<float> localeNumber(const QString &text)
 {
     bool ok = false;
     const float value = QLocale().toFloat(text.trimmed(), &ok);
-    if (!ok) return std::nullopt;
+    // The locale's conversion also reads "inf" and "nan".
+    if (!ok || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 } // namespace

@@ -5,18 +5,26 @@
 
 // The number with which the text begins, after every "," has become ".".
 // Blanks are passed over; a text that does not begin with a number reads 0.
+// A magnitude beyond the double range reads as infinity.
 double readDecimal(const QString &text);
 
 // The same leading-number reading without the comma replacement: counts and
 // the few values that are read as typed ("3,5" reads 3).
 double readCount(const QString &text);
 
+// The number that readDecimal / readCount read, or no value where the text
+// does not begin with one (empty, letters, "nan", "inf", digits of another
+// script, a lone sign or point).
+std::optional<double> leadingDecimal(const QString &text);
+std::optional<double> leadingCount(const QString &text);
+
 // The locale's conversion of the whole text to a single-precision number
-// (blanks at either end apart); a text that is not one number reads 0.
+// (blanks at either end apart); a text that is not one finite number
+// ("inf", "nan", a magnitude beyond single precision) reads 0.
 float readLocale(const QString &text);
 // True when the locale's conversion reads the whole text (blanks at either
-// end apart) as one number: a text that readLocale reads, not as 0 for want
-// of a number.
+// end apart) as one finite number: a text that readLocale reads, not as 0
+// for want of a number.
 bool isLocaleNumber(const QString &text);
 
 // True when the whole text, blanks at either end apart, is one number (point

@@ -56,7 +56,7 @@ void frmcoils::declare(QWidget *body)
 std::optional<double> frmcoils::computeRate()
 {
     baseFailureRate = coilBaseRate(readDecimal(txtHST_->text()));
-    lblfr_->setText(shortText(baseFailureRate));
+    showValue(lblfr_, baseFailureRate);
     return double(coilPartRate(baseFailureRate, qualityFactor, constructionFactor, environmentFactor));
 }
 
@@ -165,21 +165,22 @@ void frmPSMconnector::declare(QWidget *body)
 {
     // The contact temperature, the current, the gauge and the number of
     // active contacts are read with the locale's conversion.
-    const QString enterNumber = QStringLiteral("enter number");
-    QLineEdit *txtt = addBox(body, "txtt", QStringLiteral("Internal Contact Operating Temperature"),
-                             {{[](const QString &t) { return !isLocaleNumber(t); }, enterNumber, MsgTitle::Program,
-                               OnRefusal::Empty},
-                              boxtests::below(Reader::Decimal, 0, QStringLiteral("Input value > 0 "),
-                                              OnRefusal::Empty)});
+    BoxOptions locale;
+    locale.reader = Reader::Locale;
+    BoxOptions temperature = locale;
+    temperature.tests = {{[](const QString &t) { return !isLocaleNumber(t); }, enterNumber, MsgTitle::Program,
+                          OnRefusal::Empty},
+                         boxtests::below(Reader::Decimal, 0, QStringLiteral("Input value > 0 "), OnRefusal::Empty)};
+    QLineEdit *txtt = addBox(body, "txtt", QStringLiteral("Internal Contact Operating Temperature"), temperature);
     QLabel *lblfr = addUnitRow(body, QStringLiteral("Base Failure Rate"), "lblfr");
-    QLineEdit *txtA = addBox(body, "txtA", QStringLiteral("Amperes Per Contact"), std::vector<BoxTest>{});
+    QLineEdit *txtA = addBox(body, "txtA", QStringLiteral("Amperes Per Contact"), locale);
     PickList *cmbG = addPlainList(body, "cmbG", QStringLiteral("Contact Guage"),
                                   {QStringLiteral("26"), QStringLiteral("22"), QStringLiteral("20")});
     QLabel *lbla = addValueRow(body, QStringLiteral("Connector Temperature Rise Determination"), "lbla");
     PickList *cmbM = addFactorList(body, "cmbM", QStringLiteral("Mating/Unmating Cycles (Per 1000 Hours)"),
                                    {QStringLiteral("INTER_pk"), QStringLiteral("per"), QStringLiteral("pk")},
                                    matingUnmatingFactor, "lblM", QStringLiteral("Mating/Unmating Factor"), true);
-    QLineEdit *txtAC = addBox(body, "txtAC", QStringLiteral("Number of Active Contacts"), std::vector<BoxTest>{});
+    QLineEdit *txtAC = addBox(body, "txtAC", QStringLiteral("Number of Active Contacts"), locale);
     QLabel *lblAC = addValueRow(body, QStringLiteral("Active Pins Factor"), "lblAC");
     PickList *cmbq = addChoiceList(body, "cmbq", QStringLiteral("Quality"),
                                    {QStringLiteral("MIL-SPEC"), QStringLiteral("LOWER QUALITY")}, chosenQuality,
@@ -216,12 +217,12 @@ void frmPSMconnector::declare(QWidget *body)
     // The typed contact temperature is used as it stands.
     addStep([this, txtt, lblfr] {
         baseFailureRate = connectorBaseRate(readLocale(txtt->text()));
-        lblfr->setText(shortText(baseFailureRate));
+        showValue(lblfr, baseFailureRate);
         return true;
     });
     addStep([this, txtAC, lblAC] {
         activePinsFactor = connectorActivePinsFactor(readLocale(txtAC->text()));
-        lblAC->setText(shortText(activePinsFactor));
+        showValue(lblAC, activePinsFactor);
         return true;
     });
     addEnvironmentReading(cmbq, {{QStringLiteral("MIL-SPEC"), QStringLiteral("PSM_inter_MIL"),

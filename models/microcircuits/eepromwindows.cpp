@@ -71,7 +71,7 @@ void EepromForm::checkMemorySize()
 float EepromForm::partRate(double n)
 {
     readWhiteCyclingInducedFailureRate = cyclingRate(readDecimal(txtB_->text()));
-    lblcyc_->setText(shortText(readWhiteCyclingInducedFailureRate));
+    showValue(lblcyc_, readWhiteCyclingInducedFailureRate);
     return eepromRate(temperatureFactor, dieComplexityFailureRate, packageFailureRate, environmentFactor,
                       readWhiteCyclingInducedFailureRate, n, qualityFactor, learningFactor);
 }
@@ -118,9 +118,9 @@ void frmEEPROM::declareChecks()
 float frmEEPROM::cyclingRate(double memorySize)
 {
     cyclingFactorA1 = flotoxA1(readDecimal(txtC_->text()));
-    lblC_->setText(shortText(cyclingFactorA1));
+    showValue(lblC_, cyclingFactorA1);
     cyclingFactorB1 = flotoxB1(memorySize, temperature());
-    lblB1_->setText(shortText(cyclingFactorB1));
+    showValue(lblB1_, cyclingFactorB1);
     return flotoxCyclingRate(cyclingFactorA1, cyclingFactorB1, errorCorrectionCodeFactor);
 }
 
@@ -171,8 +171,8 @@ float frmEEPROMP::cyclingRate(double memorySize)
 {
     cyclingFactorB1 = texturedB1(memorySize, temperature());
     cyclingFactorB2 = texturedB2(memorySize, temperature());
-    lblB1_->setText(shortText(cyclingFactorB1));
-    lblB2_->setText(shortText(cyclingFactorB2));
+    showValue(lblB1_, cyclingFactorB1);
+    showValue(lblB2_, cyclingFactorB2);
     return texturedCyclingRate(cyclingFactorA1, cyclingFactorB1, cyclingFactorA2, cyclingFactorB2,
                                qualityFactor, errorCorrectionCodeFactor);
 }

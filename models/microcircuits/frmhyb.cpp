@@ -33,7 +33,7 @@ void frmHYB::declare(QWidget *body)
 
     // The sum shows first, whatever the checks find.
     addStep([this] {
-        lblsuma_->setText(shortText(reportTotal));
+        showValue(lblsuma_, reportTotal);
         return true;
     });
     checkQuality();
@@ -44,6 +44,6 @@ void frmHYB::declare(QWidget *body)
 std::optional<double> frmHYB::computeRate()
 {
     learningFactor = ::learningFactor(years());
-    lbllf_->setText(shortText(learningFactor));
+    showValue(lbllf_, learningFactor);
     return double(hybridRate(environmentFactor, reportTotal, circuitFunctionFactor, qualityFactor, learningFactor));
 }

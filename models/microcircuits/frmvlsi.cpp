@@ -80,14 +80,14 @@ std::optional<double> frmvlsi::computeRate()
 {
     dieComplexityCorrectionFactor =
         ::dieComplexityCorrectionFactor(readDecimal(txtcm_->text()), readDecimal(txtXs_->text()));
-    lblCD_->setText(shortText(dieComplexityCorrectionFactor));
+    showValue(lblCD_, dieComplexityCorrectionFactor);
     packageBaseFailureRate = ::packageBaseFailureRate(float(readDecimal(txtpins_->text())));
-    lblBP_->setText(shortText(packageBaseFailureRate));
+    showValue(lblBP_, packageBaseFailureRate);
     // With no device material the die term counts as 0.
     double pt = 0;
     if (const std::optional<double> tref = referenceTemperature(deviceChoice)) {
         temperatureFactor = ::temperatureFactor(activationEnergy(), temperature(), *tref);
-        lblpt_->setText(shortText(temperatureFactor));
+        showValue(lblpt_, temperatureFactor);
         pt = temperatureFactor;
     }
     return double(vlsiRate(dieBaseFailureRate, manufacturingProcessCorrectionFactor, pt,

@@ -222,13 +222,13 @@ std::optional<double> DiePackageForm::computeRate()
 {
     if (const PackageType *p = findPackageType(packageType)) {
         packageFailureRate = ::packageFailureRate(*p, readDecimal(txtnpin_->text()));
-        lblC2_->setText(shortText(packageFailureRate));
+        showValue(lblC2_, packageFailureRate);
     }
     learningFactor = ::learningFactor(years());
-    lbllf_->setText(shortText(learningFactor));
+    showValue(lbllf_, learningFactor);
     if (const std::optional<double> tref = referenceTemperature(deviceChoice)) {
         temperatureFactor = float(::temperatureFactor(activationEnergy(), temperature(), *tref));
-        lblpt_->setText(shortText(temperatureFactor));
+        showValue(lblpt_, temperatureFactor);
     }
     return double(partRate(partCount()));
 }

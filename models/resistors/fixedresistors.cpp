@@ -96,7 +96,7 @@ void frmr4::declare(QWidget *body)
 std::optional<double> frmr4::computeRate()
 {
     temperatureFactor = networkFixedFilmTemperatureFactor(temperature());
-    lblpt->setText(shortText(temperatureFactor));
+    showValue(lblpt, temperatureFactor);
     return networkFixedFilmPartRate(qualityFactor, environmentFactor, partCount(), temperatureFactor);
 }
 

@@ -150,7 +150,7 @@ std::optional<double> VariableResistorForm::computeRate()
     // The taps factor is computed and shown before the style's rated
     // temperature is checked; an empty taps box counts 0 taps.
     potentiometerTapsFactor = ::potentiometerTapsFactor(readDecimal(taps_->text()));
-    lbltaps_->setText(shortText(potentiometerTapsFactor));
+    showValue(lbltaps_, potentiometerTapsFactor);
     if (temperatureRefused()) return std::nullopt;
     baseFailureRate = showBaseRate(baseRate(temperature(), stress()));
     return double(partRate(partCount()));

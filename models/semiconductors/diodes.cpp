@@ -62,7 +62,7 @@ void DiodeForm::requireInOrder(PickList *quality, QLineEdit *count, PickList *ty
 float DiodeForm::computeTemperatureFactor(TemperatureConstant constant)
 {
     temperatureFactor = float(junctionTemperatureFactor(constant, temperature()));
-    findChild<QLabel *>(QStringLiteral("lblpt"))->setText(shortText(temperatureFactor));
+    showValue(findChild<QLabel *>(QStringLiteral("lblpt")), temperatureFactor);
     return temperatureFactor;
 }
 

@@ -16,7 +16,7 @@ QString textOf(QWidget *window, const char *box)
 
 void showIn(QWidget *window, const char *label, float value)
 {
-    window->findChild<QLabel *>(QLatin1String(label))->setText(shortText(value));
+    showValue(window->findChild<QLabel *>(QLatin1String(label)), value);
 }
 } // namespace
 

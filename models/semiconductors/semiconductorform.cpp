@@ -23,11 +23,12 @@ QLineEdit *SemiconductorForm::addJunctionTemperatureBox(QWidget *frame, const ch
 {
     BoxOptions options;
     options.tests = std::move(tests);
+    options.reader = Reader::Count;
     options.factor = LeaveFactor{[constant](double tj) { return junctionTemperatureFactor(constant, tj); },
-                                 factor, label, labelCaption, Reader::Count};
+                                 factor, label, labelCaption};
     if (showsAfterRefusal)
         options.afterCheck = [this, factor, label] {
-            if (auto *shown = findChild<QLabel *>(QLatin1String(label))) shown->setText(factor.text());
+            if (auto *shown = findChild<QLabel *>(QLatin1String(label))) factor.show(shown);
         };
     options.next = next;
     return addBox(frame, name, caption, std::move(options));

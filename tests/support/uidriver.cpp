@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -102,13 +103,26 @@ void typeInto(QLineEdit *box, const QString &text)
     if (!box->hasFocus()) return; // the click was refused
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(box, c.toLatin1());
+            continue;
+        }
+        // Characters that no key of the test's keyboard gives come as an
+        // input method commits them.
+        QInputMethodEvent commit;
+        commit.setCommitString(QString(c));
+        QCoreApplication::sendEvent(box, &commit);
+    }
 }
 
 void leaveBox(QLineEdit *box)
 {
     activate(box->window());
     QTest::keyClick(box, Qt::Key_Tab);
+    // Where the window moves the focus on after the key, it has done so
+    // before the user acts again.
+    QCoreApplication::processEvents();
 }
 
 LeaveOutcome leaveWith(QLineEdit *box, const QString &text)
@@ -128,8 +142,23 @@ LeaveOutcome leaveWith(QLineEdit *box, const QString &text)
 
 void press(QAbstractButton *button)
 {
+    // What an earlier action left pending (a message box's closing) is done
+    // before the user presses.
+    QCoreApplication::processEvents();
     activate(button->window());
-    QTest::mouseClick(button, Qt::LeftButton);
+    // The program handles what is pending between the press and the release,
+    // as it does while a user's finger is on the button.
+    QTest::mousePress(button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QTest::mouseRelease(button, Qt::LeftButton);
+}
+
+void pressOn(QWidget *control)
+{
+    QCoreApplication::processEvents();
+    activate(control->window());
+    QTest::mousePress(control, Qt::LeftButton);
+    QCoreApplication::processEvents();
 }
 
 bool holdsFocus(QWidget *control)

@@ -55,7 +55,8 @@ void activate(QWidget *window);
 // opens and nothing is picked. Fails the test when the item is not there.
 void pick(QComboBox *list, const QString &text);
 
-// Clicks into the box and replaces its text by typing the given one.
+// Clicks into the box and replaces its text by typing the given one (what no
+// key gives, such as fullwidth digits, as an input method commits it).
 void typeInto(QLineEdit *box, const QString &text);
 
 // Leaves the box with the Tab key.
@@ -72,8 +73,12 @@ struct LeaveOutcome {
 // Types the text into the box, leaves it with Tab and answers its messages.
 LeaveOutcome leaveWith(QLineEdit *box, const QString &text);
 
-// Clicks the button with the mouse.
+// Clicks the button with the mouse: the press, then the events that are
+// pending meanwhile, then the release.
 void press(QAbstractButton *button);
+// Presses the mouse on the control and handles the events that follow,
+// without the release (a list opens on the press).
+void pressOn(QWidget *control);
 
 // Whether the control has the focus once its window is active again (as it
 // is after a message box closes).

@@ -6,6 +6,7 @@
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 
 namespace windowcases {
@@ -24,6 +25,13 @@ bool holds(double value)
 }
 
 QString label(QWidget &w, const char *name) { return control<QLabel>(&w, name)->text(); }
+
+void checkNoLabelShowsANonFiniteNumber(QWidget &w)
+{
+    for (QLabel *l : w.findChildren<QLabel *>())
+        QVERIFY2(!l->text().contains("INF") && !l->text().contains("NAN"),
+                 qPrintable(l->objectName() + " shows " + l->text()));
+}
 
 void calculate(PartStressForm &w, const WindowCase &c) { press(control<QPushButton>(&w, c.calculate)); }
 
@@ -186,6 +194,69 @@ void checkClickOnCalculateLeavesTheBoxFirst(const WindowCase &c, const QString &
     calculate(w, c);
     QCOMPARE(rows(), records ? 2 : 1);
     QCOMPARE(watcher.texts(), records ? QStringList() : QStringList{c.notArmed});
+}
+
+void checkFocusMovesOnlyByKey(const WindowCase &c, const QString &box, const QString &valid,
+                              const QString &refused, const QString &next)
+{
+    const QByteArray name = box.toUtf8();
+    MessageWatcher watcher;
+    {
+        PartStressForm &w = open(c);
+        fillPart(w, c);
+        typeInto(control<QLineEdit>(&w, name), valid);
+        calculate(w, c);
+        QCOMPARE(watcher.texts(), QStringList());
+        QCOMPARE(rows(), 1);
+        QVERIFY(holdsFocus(control<QWidget>(&w, c.calculate)));
+    }
+    {
+        PartStressForm &w = open(c);
+        typeInto(control<QLineEdit>(&w, name), valid);
+        press(control<QPushButton>(&w, c.back));
+        QVERIFY(!w.isLoaded());
+        QVERIFY(form<frmPSM_base>().isVisible());
+    }
+    PartStressForm &w = open(c);
+    auto *b = control<QLineEdit>(&w, name);
+    // A click into another box.
+    auto *other = control<QLineEdit>(&w, c.count);
+    typeInto(b, valid);
+    typeInto(other, "1");
+    QCoreApplication::processEvents();
+    QVERIFY(holdsFocus(other));
+    // A press on a list (other than `next` where the window has one) opens
+    // it, and the list keeps the focus.
+    const QList<PickList *> lists = w.findChildren<PickList *>();
+    PickList *list = lists.first();
+    for (PickList *l : lists)
+        if (l->objectName() != next) list = l;
+    typeInto(b, valid);
+    pressOn(list);
+    QVERIFY(list->view()->isVisible());
+    QVERIFY(list->hasFocus() || list->view()->hasFocus());
+    QTest::keyClick(list->view(), Qt::Key_Escape);
+    QTest::mouseRelease(list, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->view()->isVisible(), 2000);
+    // Tab goes on to the next control.
+    typeInto(b, valid);
+    leaveBox(b);
+    QCoreApplication::processEvents();
+    QVERIFY2(holdsFocus(control<QWidget>(&w, qPrintable(next))), qPrintable(next));
+    QCOMPARE(watcher.texts(), QStringList());
+    // A refused value keeps the focus and the click does not happen.
+    fillPart(w, c);
+    typeInto(b, refused);
+    calculate(w, c);
+    QCOMPARE(watcher.messages().size(), 1);
+    QCOMPARE(watcher.messages()[0].title, QString("Tarkesh"));
+    QVERIFY(holdsFocus(b));
+    QCOMPARE(rows(), 1);
+    typeInto(b, refused);
+    press(control<QPushButton>(&w, c.back));
+    QCOMPARE(watcher.messages().size(), 2);
+    QVERIFY(holdsFocus(b));
+    QVERIFY(w.isLoaded());
 }
 
 void addBoxCheckColumns()

@@ -96,6 +96,9 @@ void addWindowRows(const QList<WindowCase> &cases);
 // The case of the current data row's "key".
 const WindowCase &rowCase(const QList<WindowCase> &cases);
 
+// No label of the window shows a number that is not finite.
+void checkNoLabelShowsANonFiniteNumber(QWidget &w);
+
 // ---- the checks of one row ----
 void checkOpenedFromTheMenu(const WindowCase &c);
 // From a fresh window: not armed, then each check of "Calculate" in its
@@ -107,6 +110,14 @@ void checkArmingEvents(const WindowCase &c);
 // With the focus in the box, a click on "Calculate" first runs the box's
 // check: it records again where the box arms on leaving.
 void checkClickOnCalculateLeavesTheBoxFirst(const WindowCase &c, const QString &box, bool records);
+// A box whose accepted value moves the focus on to `next` when the box is
+// left by a key. Left by a mouse press the focus goes where the user pressed
+// and that control acts: "Calculate" straight from the box records the part,
+// "Back" shows the menu, a list opens, another box takes the focus. Tab lands
+// on `next`. A refused value keeps the focus and swallows the click.
+void checkFocusMovesOnlyByKey(const WindowCase &c, const QString &box, const QString &valid,
+                              const QString &refused, const QString &next);
+
 // Columns key, box, text, message (empty: accepted), captionTitle, after;
 // rows of the count box and of `txtt` for every window.
 void addBoxCheckColumns();

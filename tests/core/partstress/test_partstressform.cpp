@@ -103,6 +103,50 @@ private slots:
         QTest::newRow("locale reader, accepted") << "txtl" << "9.5" << "" << false << "9.5";
         QTest::newRow("count, not positive") << "txtn" << "0" << "number must be positive" << false << "0";
         QTest::newRow("count, not a number") << "txtn" << "2x" << "enter number of TR" << true << "";
+        // After the box's own tests: no number where the reader looks for
+        // one, or a number that reads as infinity.
+        QTest::newRow("no number after the range") << "txtv" << "abc" << "enter number" << false << "abc";
+        QTest::newRow("nan after the range") << "txtv" << "nan" << "enter number" << false << "nan";
+        QTest::newRow("infinite below the range") << "txtv" << "-12e99999999999999999999"
+                                                  << "Vs must be between 0 and 1" << false << " ";
+        QTest::newRow("locale reads no inf") << "txtl" << "inf" << "enter number" << false << "inf";
+    }
+
+    // How a box's reader reads a text, and what it finds no number in.
+    void boxReaders()
+    {
+        const QLocale old;
+        QLocale::setDefault(QLocale::c());
+        const double inf = std::numeric_limits<double>::infinity();
+        const QString huge = "12e99999999999999999999";
+        QCOMPARE(numberIn(Reader::Decimal, huge), std::optional<double>(inf));
+        QCOMPARE(numberIn(Reader::Count, "-" + huge), std::optional<double>(-inf));
+        QCOMPARE(numberIn(Reader::Locale, huge), std::nullopt);
+        QCOMPARE(readWith(Reader::Locale, huge), 0.0);
+        for (const Reader r : {Reader::Decimal, Reader::Count, Reader::Locale})
+            for (const char *text : {"", "abc", "nan", "inf", "-", "%"})
+                QVERIFY2(!numberIn(r, text), text);
+        QCOMPARE(numberIn(Reader::Decimal, "0,5"), std::optional<double>(0.5));
+        QCOMPARE(numberIn(Reader::Count, "0,5"), std::optional<double>(0));
+        QCOMPARE(numberIn(Reader::Locale, "0,5"), std::nullopt);
+        QCOMPARE(numberIn(Reader::Locale, " 2.5 "), std::optional<double>(2.5));
+        QLocale::setDefault(old);
+    }
+
+    // A value label shows a finite value only.
+    void valueLabelsShowFiniteValuesOnly()
+    {
+        QLabel label("0.5");
+        showValue(&label, std::numeric_limits<float>::infinity());
+        QCOMPARE(label.text(), QString());
+        showValue(&label, 2.5f);
+        QCOMPARE(label.text(), QString("2.5"));
+        showValue(&label, std::numeric_limits<double>::quiet_NaN());
+        QCOMPARE(label.text(), QString());
+        showValue(&label, -std::numeric_limits<double>::infinity());
+        QCOMPARE(label.text(), QString());
+        showValue(&label, 1.0 / 3);
+        QCOMPARE(label.text(), QString("0.333333333333333"));
     }
     void refusalKindsAndReaders()
     {
@@ -151,7 +195,7 @@ private slots:
         pick(control<PickList>(&w, "cmbq"), "B");
         QCOMPARE(label(&w, "lblq"), QString("3"));
         pick(control<PickList>(&w, "cmbk"), "High");
-        leaveWith(control<QLineEdit>(&w, "txtc"), "9");
+        typeInto(control<QLineEdit>(&w, "txtc"), "9");
         press(control<QPushButton>(&w, "cmdcalc"));
         QCOMPARE(watcher.texts().last(), QString("Capacitance too high"));
         QCOMPARE(watcher.messages().last().title, QString("Caution!"));
@@ -160,7 +204,7 @@ private slots:
         QVERIFY(w.readyToAdd);
         QCOMPARE(rows(), 0);
 
-        leaveWith(control<QLineEdit>(&w, "txtc"), "3");
+        typeInto(control<QLineEdit>(&w, "txtc"), "3");
         press(control<QPushButton>(&w, "cmdcalc"));
         QCOMPARE(watcher.texts().last(), QString("Input value for number of parts"));
         QCOMPARE(watcher.messages().last().title, programName());

@@ -30,7 +30,7 @@ protected:
                            static_cast<QWidget *>(list), static_cast<QWidget *>(button),
                            static_cast<QWidget *>(cancel)})
             layout->addWidget(w);
-        addLeaveCheck(checked, [this, checked] {
+        addLeaveCheck(checked, [this, checked](Leave) {
             if (checked->text() != "bad") return true;
             showMessage(this, "refused", MsgTitle::Program);
             return false;

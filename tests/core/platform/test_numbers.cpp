@@ -49,6 +49,83 @@ private slots:
         QCOMPARE(readCount(text), count);
     }
 
+    // The leading number that readDecimal and readCount read, or none where
+    // the text does not begin with a number; beyond the double range it is
+    // infinite.
+    void leadingNumbers_data()
+    {
+        const double inf = std::numeric_limits<double>::infinity();
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("decimal"); // NaN: no number
+        QTest::addColumn<double>("count");
+        QTest::newRow("3x") << "3x" << 3.0 << 3.0;
+        QTest::newRow("175,9") << "175,9" << 175.9 << 175.0;
+        QTest::newRow(",5") << ",5" << 0.5 << none;
+        QTest::newRow("empty") << "" << none << none;
+        QTest::newRow("blanks") << "  " << none << none;
+        QTest::newRow("letters") << "abc" << none << none;
+        QTest::newRow("nan") << "nan" << none << none;
+        QTest::newRow("inf") << "inf" << none << none;
+        QTest::newRow("-inf") << "-inf" << none << none;
+        QTest::newRow("fullwidth 12") << QString::fromUtf8("\uFF11\uFF12") << none << none;
+        QTest::newRow("Arabic-Indic 12") << QString::fromUtf8("\u0661\u0662") << none << none;
+        QTest::newRow("sign alone") << "-" << none << none;
+        QTest::newRow("point alone") << "." << none << none;
+        QTest::newRow("symbol") << "#12" << none << none;
+        QTest::newRow("exponent beyond every integer") << "12e99999999999999999999" << inf << inf;
+        QTest::newRow("negative overflow") << "-1e400" << -inf << -inf;
+        QTest::newRow("overflow after a comma") << "1,5e400" << inf << 1.0;
+        QTest::newRow("1e39 is a double") << "1e39" << 1e39 << 1e39;
+    }
+    void leadingNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, decimal);
+        QFETCH(double, count);
+        const auto check = [](std::optional<double> read, double expected) {
+            if (std::isnan(expected)) {
+                QVERIFY(!read);
+            } else {
+                QVERIFY(read);
+                QCOMPARE(*read, expected);
+            }
+        };
+        check(leadingDecimal(text), decimal);
+        if (QTest::currentTestFailed()) return;
+        check(leadingCount(text), count);
+        if (QTest::currentTestFailed()) return;
+        // The plain readers read 0 where there is no number.
+        QCOMPARE(readDecimal(text), std::isnan(decimal) ? 0.0 : decimal);
+        QCOMPARE(readCount(text), std::isnan(count) ? 0.0 : count);
+    }
+
+    // The locale's conversion reads "inf", "nan" and a magnitude beyond single
+    // precision as no number.
+    void localeReaderReadsFiniteNumbersOnly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("number");
+        QTest::newRow("3.4e38") << "3.4e38" << true;
+        QTest::newRow("inf") << "inf" << false;
+        QTest::newRow("-inf") << "-inf" << false;
+        QTest::newRow("nan") << "nan" << false;
+        QTest::newRow("1e39") << "1e39" << false;
+        QTest::newRow("-1e39") << "-1e39" << false;
+        QTest::newRow("exponent beyond every integer") << "12e99999999999999999999" << false;
+    }
+    void localeReaderReadsFiniteNumbersOnly()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, number);
+        const QLocale old;
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(isLocaleNumber(text), number);
+        QVERIFY(std::isfinite(readLocale(text)));
+        if (!number) QCOMPARE(readLocale(text), 0.0f);
+        QLocale::setDefault(old);
+    }
+
     void readersIgnoreTheLocale()
     {
         // The program runs under the user's locale; a point is still a point.

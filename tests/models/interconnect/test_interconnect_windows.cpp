@@ -158,6 +158,8 @@ private slots:
     void connectorRefusesInputsWithoutARate();
     void connectorShowsRiseAndReadsItsEnvironmentAtCalculate();
     void connectorTemperatureBeyondTheSingleRangeIsRefused();
+    void factorBeyondTheRangeShowsNoNumber_data();
+    void factorBeyondTheRangeShowsNoNumber();
     void interconnectionWithoutWaveSolderingRecords();
     void interconnectionWithNoHolesIsRefused();
     void armingRowWithAFactorOfZero_data();
@@ -298,6 +300,8 @@ void TestInterconnectWindows::leavingABox_data()
         {"CONNECTORS", "txtt", "-1", "Input value > 0 ", false, ""},
         {"CONNECTORS", "txtt", "abc", "enter number", false, ""},
         {"CONNECTORS", "txtt", "", "enter number", false, ""},
+        {"CONNECTORS", "txtt", "inf", "enter number", false, ""},
+        {"CONNECTORS", "txtt", "1e39", "enter number", false, ""},
         // Read with the locale's conversion (the tests run in the C locale).
         {"CONNECTORS", "txtt", "40.5", "", false, "40.5"},
         {"CONNECTORS", "txtt", "40,5", "enter number", false, ""},
@@ -478,6 +482,9 @@ void TestInterconnectWindows::connectorRefusesInputsWithoutARate_data()
     QTest::newRow("current x") << "txtA" << "x";
     QTest::newRow("current 1x") << "txtA" << "1x";
     QTest::newRow("current -1") << "txtA" << "-1";
+    // The locale's conversion reads these too; they are no number here.
+    QTest::newRow("contacts nan") << "txtAC" << "nan";
+    QTest::newRow("current inf") << "txtA" << "inf";
 }
 
 void TestInterconnectWindows::connectorRefusesInputsWithoutARate()
@@ -532,6 +539,36 @@ void TestInterconnectWindows::connectorTemperatureBeyondTheSingleRangeIsRefused(
     QCOMPARE(watcher.texts(), QStringList{invalid});
     QCOMPARE(rows(), 0);
     QVERIFY(w.readyToAdd);
+}
+
+// A factor beyond single precision is shown as no number: its label stays
+// empty, and the result is refused.
+void TestInterconnectWindows::factorBeyondTheRangeShowsNoNumber_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("connector temperature") << "CONNECTORS" << "txtt" << "900" << "lblfr";
+    QTest::newRow("connector active contacts") << "CONNECTORS" << "txtAC" << "1e10" << "lblAC";
+    QTest::newRow("coil hot spot") << "coils" << "txtHST" << "1e10" << "lblfr";
+}
+
+void TestInterconnectWindows::factorBeyondTheRangeShowsNoNumber()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, label);
+    const WindowCase &c = find(windows(), key);
+    PartStressForm &w = open(c);
+    MessageWatcher watcher;
+    fillPart(w, c, {{box, text}});
+    calculate(w, c);
+    QCOMPARE(watcher.texts(), QStringList{invalid});
+    QCOMPARE(windowcases::label(w, qPrintable(label)), QString());
+    checkNoLabelShowsANonFiniteNumber(w);
+    QCOMPARE(rows(), 0);
 }
 
 // A board with no hand soldering (N2 = 0) and one with no wave soldering

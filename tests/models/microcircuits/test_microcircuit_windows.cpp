@@ -19,6 +19,7 @@
 #include "tests/support/windowcases.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <cmath>
 
 namespace {
@@ -369,7 +370,7 @@ private slots:
         QTest::newRow("FLOTOX cycles -1") << flotoxKey << "txtC" << "-1" << "Input value >= 0";
         QTest::newRow("VLSI feature size 0") << vlsiKey << "txtXs" << "0" << "Input value > 0";
         QTest::newRow("VLSI feature size -0,5") << vlsiKey << "txtXs" << "-0,5" << "Input value > 0";
-        QTest::newRow("VLSI feature size x") << vlsiKey << "txtXs" << "x" << "Input value > 0";
+        QTest::newRow("VLSI feature size x") << vlsiKey << "txtXs" << "x" << "enter number";
         QTest::newRow("VLSI die area -1") << vlsiKey << "txtcm" << "-1" << "Input value > 0";
         QTest::newRow("VLSI pins -3") << vlsiKey << "txtpins" << "-3" << "Input value > 0";
         // A negative memory size has no root in B1: not a failure rate.
@@ -377,6 +378,39 @@ private slots:
         QTest::newRow("textured memory size -1") << texturedKey << "txtB" << "-1" << invalidResultMessage;
         // πT beyond the single-precision range (30 eV at 60 C).
         QTest::newRow("M1 activation energy 30") << m1Key << "txteff" << "30" << invalidResultMessage;
+        QTest::newRow("M2 activation energy 30") << "PLA and PAL" << "txteff" << "30" << invalidResultMessage;
+        QTest::newRow("M3 activation energy 30") << "Microprocessors" << "txteff" << "30" << invalidResultMessage;
+        QTest::newRow("ROM activation energy 30") << "ROM, PROM, UVEPROM, SRAM and DRAM" << "txteff" << "30"
+                                                  << invalidResultMessage;
+        QTest::newRow("FLOTOX activation energy 30") << flotoxKey << "txteff" << "30" << invalidResultMessage;
+        QTest::newRow("VLSI activation energy 30") << vlsiKey << "txteff" << "30" << invalidResultMessage;
+        QTest::newRow("FLOTOX memory size 1e300") << flotoxKey << "txtB" << "1e300" << invalidResultMessage;
+        QTest::newRow("FLOTOX cycles 1e300") << flotoxKey << "txtC" << "1e300" << invalidResultMessage;
+        QTest::newRow("textured memory size 1e300") << texturedKey << "txtB" << "1e300" << invalidResultMessage;
+        QTest::newRow("VLSI pins 1e300") << vlsiKey << "txtpins" << "1e300" << invalidResultMessage;
+        QTest::newRow("VLSI die area 1e300") << vlsiKey << "txtcm" << "1e300" << invalidResultMessage;
+        // A box with no check on leaving: a text with no number at its start
+        // is refused where "Calculate" asks for the box.
+        const QString number = "enter number";
+        QTest::newRow("FLOTOX memory size abc") << flotoxKey << "txtB" << "abc" << number;
+        QTest::newRow("FLOTOX memory size nan") << flotoxKey << "txtB" << "nan" << number;
+        QTest::newRow("FLOTOX memory size fullwidth 12") << flotoxKey << "txtB" << "\uFF11\uFF12" << number;
+        QTest::newRow("FLOTOX memory size #12") << flotoxKey << "txtB" << "#12" << number;
+        QTest::newRow("FLOTOX cycles inf") << flotoxKey << "txtC" << "inf" << number;
+        QTest::newRow("FLOTOX cycles -") << flotoxKey << "txtC" << "-" << number;
+        QTest::newRow("textured memory size inf") << texturedKey << "txtB" << "inf" << number;
+        QTest::newRow("VLSI die area abc") << vlsiKey << "txtcm" << "abc" << number;
+        QTest::newRow("VLSI pins abc") << vlsiKey << "txtpins" << "abc" << number;
+        QTest::newRow("M1 pins x") << m1Key << "txtnpin" << "x" << number;
+        // A number beyond the double range reads as infinity: not used.
+        const QString huge = "12e99999999999999999999";
+        QTest::newRow("VLSI feature size huge") << vlsiKey << "txtXs" << huge << invalidResultMessage;
+        QTest::newRow("VLSI die area huge") << vlsiKey << "txtcm" << huge << invalidResultMessage;
+        QTest::newRow("VLSI pins -huge") << vlsiKey << "txtpins" << "-" + huge << invalidResultMessage;
+        QTest::newRow("FLOTOX memory size huge") << flotoxKey << "txtB" << huge << invalidResultMessage;
+        QTest::newRow("FLOTOX cycles huge") << flotoxKey << "txtC" << huge << invalidResultMessage;
+        QTest::newRow("GaAs pins huge") << "GaAs MMIC and Digital Devices" << "txtnpin" << huge
+                                        << invalidResultMessage;
     }
     void refusedAtCalculate()
     {
@@ -394,6 +428,105 @@ private slots:
         if (ownCheck) QVERIFY(holdsFocus(control<QWidget>(&w, qPrintable(box))));
         QCOMPARE(rows(), 0);
         QVERIFY(w.readyToAdd);
+        QCOMPARE(label(w, c.result), QString());
+        checkNoLabelShowsANonFiniteNumber(w);
+    }
+
+    // A text that is not a number, and one that reads as infinity, are
+    // refused in the place of the box's own check, focus on the box.
+    void refusedInTheBoxPlace_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("FLOTOX size before cycles") << flotoxKey << QStringList{"txtB=abc", "txtC="} << "enter number"
+                                                   << "txtB";
+        QTest::newRow("FLOTOX pins before cycles") << flotoxKey << QStringList{"txtnpin=", "txtC=inf"}
+                                                   << "Input value for number of pins" << "txtnpin";
+        QTest::newRow("VLSI feature size before area") << vlsiKey << QStringList{"txtXs=abc", "txtcm="}
+                                                       << "enter number" << "txtXs";
+        QTest::newRow("VLSI area before pins") << vlsiKey << QStringList{"txtcm=1e999", "txtpins=x"}
+                                               << invalidResultMessage << "txtcm";
+    }
+    void refusedInTheBoxPlace()
+    {
+        QFETCH(QString, key);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        QHash<QString, QString> replaced;
+        for (const QString &t : typed) replaced.insert(t.section('=', 0, 0), t.section('=', 1));
+        const WindowCase &c = find(windows(), key);
+        PartStressForm &w = open(c);
+        QCOMPARE(calculateWith(w, c, replaced), QStringList{message});
+        QVERIFY(holdsFocus(control<QWidget>(&w, qPrintable(focus))));
+        QCOMPARE(rows(), 0);
+    }
+
+    // A factor that cannot be read (a text that is not a number, or NULL)
+    // leaves the list with no pick: "Calculate" asks for the list's choice
+    // with its own message, caption title and focus, and records nothing.
+    void unreadableFactorLeavesNoChoice_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("table"); // table, key column, factor column
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("FLOTOX ECC text") << flotoxKey << "cmbECC" << "ECC_EEPROM ecc pECC" << "'abc'"
+                                         << " Choise error correction code";
+        QTest::newRow("FLOTOX ECC null") << flotoxKey << "cmbECC" << "ECC_EEPROM ecc pECC" << "null"
+                                         << " Choise error correction code";
+        QTest::newRow("GaAs application") << "GaAs MMIC and Digital Devices" << "cmbpa" << "Ga_pa appl pa" << "'x'"
+                                          << " Choise Application";
+        QTest::newRow("VLSI process") << vlsiKey << "cmbMFG" << "M6_MFG mpro mfg" << "'abc'"
+                                      << " Choise Manufacturing Process";
+        QTest::newRow("VLSI package") << vlsiKey << "cmbPT" << "M6_PT packt pt" << "null" << " Choise Package Type";
+        QTest::newRow("VLSI Vth") << vlsiKey << "cmbVth" << "M6_EOS Vth eos" << "'abc'" << " Choise Vth";
+        QTest::newRow("textured A1") << texturedKey << "cmbA1" << "A1_EEPROM_P text hcyc" << "null"
+                                     << " Choise memory size";
+        QTest::newRow("M1 quality") << m1Key << "cmbq" << "Qmicro quality pq" << "'abc'" << " Choise QF";
+    }
+    void unreadableFactorLeavesNoChoice()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, list);
+        QFETCH(QString, table);
+        QFETCH(QString, stored);
+        QFETCH(QString, message);
+        const QStringList t = table.split(' ');
+        // The shipped table takes no NULL factor: a copy that does, for the test.
+        execSql(QString("alter table %1 rename to kept").arg(t[0]));
+        const auto restore = qScopeGuard([&] {
+            execSql(QString("drop table %1").arg(t[0]));
+            execSql(QString("alter table kept rename to %1").arg(t[0]));
+        });
+        execSql(QString("create table %1 (%2 varchar(255), %3 double precision)").arg(t[0], t[1], t[2]));
+        execSql(QString("insert into %1 select * from kept").arg(t[0]));
+        execSql(QString("insert into %1 (%2, %3) values ('unreadable', %4)").arg(t[0], t[1], t[2], stored));
+        const WindowCase &c = find(windows(), key);
+        PartStressForm &w = open(c);
+        QStringList titles;
+        const QStringList seen = calculateWith(w, c, {{list, "unreadable"}}, &titles);
+        QCOMPARE(seen, (QStringList{QString("The value of %1 in table %2 for \"unreadable\" is not a number.")
+                                        .arg(t[2], t[0]),
+                                    message}));
+        QCOMPARE(titles[1], c.caption);
+        QVERIFY(holdsFocus(control<QWidget>(&w, qPrintable(list))));
+        QCOMPARE(control<PickList>(&w, qPrintable(list))->text(), QString());
+        QCOMPARE(rows(), 0);
+        QVERIFY(w.readyToAdd);
+    }
+
+    // A factor of 0 read from the data is a choice: "C <= 300K" has A2 = 0.
+    void factorOfZeroIsAChoice()
+    {
+        const WindowCase &c = find(windows(), texturedKey);
+        PartStressForm &w = open(c);
+        QCOMPARE(calculateWith(w, c, {{"cmbA2", "C <= 300K"}}), QStringList());
+        QCOMPARE(label(w, "lblA2"), QString("0"));
+        QCOMPARE(rows(), 1);
     }
 
     // The cycles and area limits accept their bounds.
@@ -405,6 +538,8 @@ private slots:
         QTest::newRow("FLOTOX no cycles") << flotoxKey << "txtC" << "0";
         QTest::newRow("VLSI die area 0") << vlsiKey << "txtcm" << "0";
         QTest::newRow("VLSI no pins") << vlsiKey << "txtpins" << "0";
+        // No upper bound: a large but finite number of cycles records.
+        QTest::newRow("FLOTOX 1e39 cycles") << flotoxKey << "txtC" << "1e39";
     }
     void boundsAcceptedAtCalculate()
     {
@@ -583,6 +718,30 @@ private slots:
         QCOMPARE(label(w, "lbllf"), shortText(learningFactor(0.5)));
         QCOMPARE(float(w.lastRate), expected);
         QCOMPARE(rows(), 0);
+    }
+
+    // A circuit type whose factor cannot be read is no choice: "CALCULATE"
+    // asks for it and shows no result.
+    void hybridWithAnUnreadableCircuitType()
+    {
+        environmentCode = "GF";
+        reportTotal = 0.5f;
+        execSql("insert into CFF (ct, pf) values ('unreadable', 'abc')");
+        const auto restore = qScopeGuard([] { execSql("delete from CFF where ct = 'unreadable'"); });
+        frmHYB &w = form<frmHYB>();
+        w.showForm();
+        activate(&w);
+        MessageWatcher watcher;
+        pick(control<PickList>(&w, "cmbq"), "Class B");
+        typeInto(control<QLineEdit>(&w, "txty"), "0.5");
+        pick(control<PickList>(&w, "cmbFF"), "unreadable");
+        press(control<QPushButton>(&w, "cmdcalch"));
+        QCOMPARE(watcher.texts(), (QStringList{"The value of pf in table CFF for \"unreadable\" is not a number.",
+                                               " Choise number of gates"}));
+        QCOMPARE(watcher.messages().last().title, QString("HYBRIDS"));
+        QVERIFY(holdsFocus(control<QWidget>(&w, "cmbFF")));
+        QCOMPARE(label(w, "lblFF"), QString());
+        QCOMPARE(label(w, "lblres"), QString());
     }
 
     // The years box of the hybrid, and the learning factor it gives.

@@ -15,6 +15,7 @@
 #include "tests/support/windowcases.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <cmath>
 #include <functional>
 
@@ -307,6 +308,32 @@ private slots:
         checkClickOnCalculateLeavesTheBoxFirst(windowCase(key), box, records);
     }
 
+    // The boxes whose accepted value moves the focus on: only a key does.
+    void focusMovesOnlyByKey_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("valid");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("frmtr1 Tj") << lowFrequencyBipolar << "txtpt" << "100" << "176" << "Txtpr";
+        QTest::newRow("frmtr1 Vs") << lowFrequencyBipolar << "txtvf" << "0.5" << "x" << "txtnum";
+        QTest::newRow("frmtr2 Tj") << lowFrequencySiFet << "txtTj" << "100" << "176" << "cmbq";
+        QTest::newRow("frmtr4 Tj") << unijunction << "txttj1" << "100" << "24" << "cmbq1";
+        QTest::newRow("frmtr5 Tj") << lowNoise << "txtTj" << "100" << "24" << "cmbq";
+        QTest::newRow("frmtr8 Tj") << highFrequencySiFet << "txtTj" << "100" << "176" << "cmbq";
+        QTest::newRow("frmtr8 Tj empty") << highFrequencySiFet << "txtTj" << "" << "176" << "cmbq";
+    }
+    void focusMovesOnlyByKey()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, box);
+        QFETCH(QString, valid);
+        QFETCH(QString, refused);
+        QFETCH(QString, next);
+        checkFocusMovesOnlyByKey(windowCase(key), box, valid, refused, next);
+    }
+
     void checksOnLeavingABox_data()
     {
         addBoxCheckColumns();
@@ -363,6 +390,28 @@ private slots:
         row("frmtr8 count 0") << tr8 << "txtnum9" << "0" << "number must be positive" << false << "";
         row("frmtr8 count 3x") << tr8 << "txtnum9" << "3x" << "enter number of TR" << true << "";
         row("frmtr8 count 2.5") << tr8 << "txtnum9" << "2.5" << "" << false << "2.5";
+        // A text in which the box's reader finds no number, or a number that
+        // reads as infinity, is refused with "enter number" and kept; the
+        // box's own range test comes first.
+        const QString huge = "12e99999999999999999999";
+        row("frmtr1 Tj abc") << tr1 << "txtpt" << "abc" << "enter number" << false << "abc";
+        row("frmtr1 Tj -huge") << tr1 << "txtpt" << "-" + huge << "enter number" << false << "-" + huge;
+        row("frmtr1 Tj huge") << tr1 << "txtpt" << huge << "Tj must be smaller than 175" << false << huge;
+        row("frmtr2 Tj nan") << tr2 << "txtTj" << "nan" << "enter number" << false << "nan";
+        row("frmtr4 Tj inf") << tr4 << "txttj1" << "inf" << "Input value between 25 and 175" << false << "inf";
+        row("frmtr6 Tj abc") << tr6 << "txtTj" << "abc" << "enter number" << false << "abc";
+        row("frmtr6 Tj nan") << tr6 << "txtTj" << "nan" << "enter number" << false << "nan";
+        row("frmtr6 Tj 175,9") << tr6 << "txtTj" << "175,9" << "" << false << "175,9";
+        row("frmtr6 Vs abc") << tr6 << "txtvs" << "abc" << "enter number" << false << "abc";
+        row("frmtr6 Vs -huge") << tr6 << "txtvs" << "-" + huge << "Input value between 0 and 0.55" << false << "";
+        row("frmtr7 Tj abc") << tr7 << "txtTj" << "abc" << "enter number" << false << "abc";
+        row("frmtr7 Tj nan") << tr7 << "txtTj" << "nan" << "enter number" << false << "nan";
+        row("frmtr7 Tj fullwidth 12") << tr7 << "txtTj" << "\uFF11\uFF12" << "enter number" << false
+                                      << "\uFF11\uFF12";
+        row("frmtr7 Tj 175,9") << tr7 << "txtTj" << "175,9" << "" << false << "175,9";
+        row("frmtr8 Tj inf") << tr8 << "txtTj" << "inf" << "enter number" << false << "inf";
+        row("frmtr8 Tj %") << tr8 << "txtTj" << "%" << "enter number" << false << "%";
+        row("frmtr8 Tj empty") << tr8 << "txtTj" << "" << "" << false << "";
         // The diode windows' count and junction temperature.
         for (const WindowCase &c : diodeWindows()) {
             const QString name = c.window().objectName(), range = "Input value between 0 and 175";
@@ -388,6 +437,18 @@ private slots:
         QFETCH(bool, captionTitle);
         QFETCH(QString, after);
         checkLeavingABox(windowCase(key), box, text, message, captionTitle, after);
+    }
+
+    // The message on a typed value carries the program's name: Olvane's too.
+    void notANumberTitledWithTheProgram()
+    {
+        setEdition(Edition::Olvane);
+        const auto restore = qScopeGuard([] { setEdition(Edition::Tarkesh); });
+        PartStressForm &w = open(windowCase(highPower));
+        const LeaveOutcome seen = leaveWith(control<QLineEdit>(&w, "txtTj"), "abc");
+        QCOMPARE(seen.messages, QStringList{"enter number"});
+        QCOMPARE(seen.titles, QStringList{"Olvane"});
+        QVERIFY(seen.focusKept);
     }
 
     // The factor that leaving a box, or picking an item, shows; the control
@@ -448,6 +509,10 @@ private slots:
                                        << shortText(float(pt(kHighFrequencySiFetT, 0))) << "cmbq";
         row("frmtr8 Tj 100") << tr8 << "txtTj" << "100" << "lbltj"
                              << shortText(float(pt(kHighFrequencySiFetT, 100))) << "cmbq";
+        row("frmtr8 Tj 175,9 reads 175") << tr8 << "txtTj" << "175,9" << "lbltj"
+                                         << shortText(float(pt(kHighFrequencySiFetT, 175))) << "cmbq";
+        // A factor that is not finite leaves its label empty.
+        row("frmtr5 Pr -1") << tr5 << "Txtpr" << "-1" << "lblpr" << "" << "";
         row("frmD1 type") << highFrequencyDiode << "cmbstyle" << "Gunn/bulk effect" << "lblfr" << "0.18" << "";
         row("frmD2 contact") << lowFrequencyDiode << "cmbcont" << "Non-metallurgically bonded and spring loaded contacts"
                              << "lblpc" << "2" << "";
@@ -764,6 +829,7 @@ private slots:
         QCOMPARE(watcher.messages()[0].title, c.caption);
         QCOMPARE(rows(), 0);
         QCOMPARE(label(w, c.result), QString());
+        checkNoLabelShowsANonFiniteNumber(w);
         QVERIFY(w.readyToAdd);
     }
 
