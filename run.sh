@@ -11,6 +11,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   exit 1
 fi
 scripts/deps.sh
-scripts/build.sh tarkesh olvane vokar-load
+scripts/build.sh programs
 scripts/datasource.sh
 exec build/app/tarkesh "$@"
