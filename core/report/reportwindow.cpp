@@ -53,7 +53,10 @@ double cellValue(const QString &text)
 // would take.
 class TextWidths {
 public:
-    explicit TextWidths(const QFont &font) : metrics_(font) { latin_.fill(-1); }
+    explicit TextWidths(const QFont &font) : metrics_(font)
+    {
+        for (char16_t code = 0; code < latin_.size(); ++code) latin_[code] = metrics_.horizontalAdvance(QChar(code));
+    }
 
     qreal of(const QString &text)
     {
@@ -62,7 +65,6 @@ public:
             if (c.isSurrogate()) return metrics_.horizontalAdvance(text); // a pair: the whole text
             const char16_t code = c.unicode();
             if (code < latin_.size()) {
-                if (latin_[code] < 0) latin_[code] = metrics_.horizontalAdvance(c);
                 width += latin_[code];
             } else {
                 auto found = others_.constFind(code);
@@ -71,6 +73,13 @@ public:
             }
         }
         return width;
+    }
+
+    // No character is wider: the font's widest, or a wider one of the
+    // first 256 where the font tells too little.
+    qreal widestCharacter() const
+    {
+        return std::max(metrics_.maxWidth(), *std::max_element(latin_.begin(), latin_.end()));
     }
 
 private:
@@ -129,10 +138,10 @@ public:
             2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + (showGrid() ? 1 : 0);
         const QFontMetrics headerMetrics(horizontalHeader()->font());
         const int headerPadding = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 2;
-        // No character is wider than the font's widest: a text too short to
-        // widen its column is passed over unmeasured.
-        const qreal widestCharacter = QFontMetricsF(font()).maxWidth();
+        // A text too short to widen its column even of its widest characters
+        // is passed over unmeasured.
         TextWidths widths(font());
+        const qreal widestCharacter = widths.widestCharacter();
         int natural[gridColumns];
         for (int column = 0; column < gridColumns; ++column) {
             int needed = minimumWidth(column);
