@@ -3,6 +3,8 @@
 #include "core/platform/messages.h"
 #include "core/platform/numbers.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
@@ -10,7 +12,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QTextLayout>
+#include <QTimer>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -151,11 +155,27 @@ void keepPageBuffersForReuse()
 #endif
 }
 
+// The share of the screen's width and height that the print preview opens
+// with.
+constexpr qreal previewShareOfScreen = 0.9;
+
+// Zooms the preview to the width of its pages through the window's own "Fit
+// width" button, which shows the mode then.
+void fitPageWidth(QPrintPreviewDialog *window)
+{
+    if (auto *fitWidth = window->findChild<QAction *>(QStringLiteral("fitWidthAction")))
+        fitWidth->trigger();
+    else if (auto *preview = window->findChild<QPrintPreviewWidget *>())
+        preview->fitToWidth();
+}
+
 } // namespace
 
 bool printReport(QPrinter *printer, const ReportData &data, const QDateTime &printedAt)
 {
     keepPageBuffersForReuse();
+    // A PDF carries it as its title, a print queue lists the job by it.
+    printer->setDocName(QLatin1String(reportTitle));
     printer->setFullPage(false);
     printer->setPageMargins(QMarginsF(marginLeftRight, marginTopBottom, marginLeftRight, marginTopBottom) / 20.0,
                             QPageLayout::Point);
@@ -219,8 +239,22 @@ void showReport(const ReportData &data)
         window->setWindowTitle(QLatin1String(reportTitle));
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setWindowModality(Qt::NonModal);
+        // Drawn again with another page size or orientation (the page setup,
+        // the orientation buttons), the pages are fitted to the width anew.
         QObject::connect(window, &QPrintPreviewDialog::paintRequested, window,
-                         [](QPrinter *printer) { printReport(printer, previewData()); });
+                         [target = window.data(), drawnOn = QPageLayout()](QPrinter *printer) mutable {
+                             printReport(printer, previewData());
+                             const QPageLayout layout = printer->pageLayout();
+                             if (drawnOn.isValid() && !layout.isEquivalentTo(drawnOn))
+                                 QTimer::singleShot(0, target, [target] { fitPageWidth(target); });
+                             drawnOn = layout;
+                         });
+        // Most of the screen, the page as wide as the window.
+        const QWidget *from = QApplication::activeWindow();
+        const QRect area = (from ? from->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+        window->resize(area.size() * previewShareOfScreen);
+        window->move(area.center() - window->rect().center());
+        fitPageWidth(window);
     }
     window->show();
     window->raise();

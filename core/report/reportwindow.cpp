@@ -10,19 +10,29 @@
 
 #include <QDate>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
+#include <QtMath>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
 namespace {
 
-// Column widths of the grid, in twips (15 to a pixel).
+// Column widths of the grid, in twips (15 to a pixel): each column is at
+// least this wide.
 constexpr int columnTwips[] = {5000, 1500, 2000};
+constexpr int gridColumns = 3;
 constexpr int twipsPerPixel = 15;
 
 // A value cell read as a count; a cell that shows a value that is not finite
@@ -36,7 +46,189 @@ double cellValue(const QString &text)
     return readCount(text);
 }
 
+// Widths of texts in one font, each the sum of the advances of its
+// characters, which are measured once. Without kerning the sum is at most a
+// pixel or two above the width the text is drawn with; a grid of many rows is
+// measured this way in a small part of the time that laying out each text
+// would take.
+class TextWidths {
+public:
+    explicit TextWidths(const QFont &font) : metrics_(font)
+    {
+        for (char16_t code = 0; code < latin_.size(); ++code) latin_[code] = metrics_.horizontalAdvance(QChar(code));
+    }
+
+    qreal of(const QString &text)
+    {
+        qreal width = 0;
+        for (const QChar c : text) {
+            if (c.isSurrogate()) return metrics_.horizontalAdvance(text); // a pair: the whole text
+            const char16_t code = c.unicode();
+            if (code < latin_.size()) {
+                width += latin_[code];
+            } else {
+                auto found = others_.constFind(code);
+                if (found == others_.constEnd()) found = others_.insert(code, metrics_.horizontalAdvance(c));
+                width += *found;
+            }
+        }
+        return width;
+    }
+
+    // No character is wider: the font's widest, or a wider one of the
+    // first 256 where the font tells too little.
+    qreal widestCharacter() const
+    {
+        return std::max(metrics_.maxWidth(), *std::max_element(latin_.begin(), latin_.end()));
+    }
+
+private:
+    QFontMetricsF metrics_;
+    std::array<qreal, 256> latin_;
+    QHash<char16_t, qreal> others_;
+};
+
 } // namespace
+
+// The report's grid. Each column is as wide as its widest text (header
+// included) and at least its set width; the last column also takes the
+// width the grid has to spare. A cell whose text is cut shows it whole in its
+// tooltip.
+class ReportGrid : public QTableWidget {
+public:
+    explicit ReportGrid(QWidget *parent) : QTableWidget(0, gridColumns, parent)
+    {
+        // The scroll bar keeps its place whether the rows fill the grid or
+        // not, so that the columns do not jump when it comes and goes.
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+            if (column != gridColumns - 1) stretchLastColumn();
+        });
+    }
+
+    // The width of the grid beside its viewport: its frame and its vertical
+    // scroll bar.
+    int chromeWidth() const { return 2 * frameWidth() + verticalScrollBar()->sizeHint().width(); }
+
+    // Puts the rows into the grid.
+    void showRows(const ReportData &data)
+    {
+        setUpdatesEnabled(false);
+        clearContents();
+        setRowCount(int(data.rows.size()));
+        for (int i = 0; i < data.rows.size(); ++i) {
+            const ReportRow &row = data.rows[i];
+            setItem(i, 0, new QTableWidgetItem(row.caption));
+            setItem(i, 1, new QTableWidgetItem(row.sub));
+            setItem(i, 2, new QTableWidgetItem(row.value));
+        }
+        setUpdatesEnabled(true);
+    }
+
+    // Sizes the columns to the rows' texts and the headers, each at least its
+    // set width. When they need more than `widest` pixels of viewport, the
+    // widest columns are narrowed alike, down to their set widths, until they
+    // fit; their longest texts are then cut.
+    void sizeColumns(const ReportData &data, int widest)
+    {
+        const QString ReportRow::*const texts[gridColumns] = {&ReportRow::caption, &ReportRow::sub,
+                                                              &ReportRow::value};
+        // Around a cell's text: the delegate's margins and the grid line.
+        const int cellPadding =
+            2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + (showGrid() ? 1 : 0);
+        const QFontMetrics headerMetrics(horizontalHeader()->font());
+        const int headerPadding = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 2;
+        // A text too short to widen its column even of its widest characters
+        // is passed over unmeasured.
+        TextWidths widths(font());
+        const qreal widestCharacter = widths.widestCharacter();
+        int natural[gridColumns];
+        for (int column = 0; column < gridColumns; ++column) {
+            int needed = minimumWidth(column);
+            if (const QTableWidgetItem *header = horizontalHeaderItem(column))
+                needed = std::max(needed, headerMetrics.horizontalAdvance(header->text()) + headerPadding);
+            int longestRow = -1;
+            for (int i = 0; i < data.rows.size(); ++i) {
+                const QString &text = data.rows[i].*texts[column];
+                if (text.size() * widestCharacter + cellPadding <= needed) continue;
+                const int width = qCeil(widths.of(text)) + cellPadding;
+                if (width > needed) {
+                    needed = width;
+                    longestRow = i;
+                }
+            }
+            // The longest text as the grid lays it out.
+            if (longestRow >= 0)
+                needed = std::max(needed, sizeHintForIndex(model()->index(longestRow, column)).width() +
+                                              (showGrid() ? 1 : 0));
+            natural[column] = needed;
+        }
+        // The widest width a column may keep so that all fit: the greatest
+        // that does, found by halving.
+        auto total = [&](int cap) {
+            int sum = 0;
+            for (int column = 0; column < gridColumns; ++column)
+                sum += std::max(minimumWidth(column), std::min(natural[column], cap));
+            return sum;
+        };
+        int cap = *std::max_element(natural, natural + gridColumns);
+        if (total(cap) > widest) {
+            int low = 0;
+            while (low < cap) {
+                const int middle = low + (cap - low + 1) / 2;
+                if (total(middle) <= widest)
+                    low = middle;
+                else
+                    cap = middle - 1;
+            }
+        }
+        for (int column = 0; column < gridColumns; ++column)
+            setColumnWidth(column, std::max(minimumWidth(column), std::min(natural[column], cap)));
+        lastColumnWidth_ = columnWidth(gridColumns - 1);
+        stretchLastColumn();
+    }
+
+    // The width of the columns as sized to their texts.
+    int columnsWidth() const
+    {
+        int sum = lastColumnWidth_;
+        for (int column = 0; column < gridColumns - 1; ++column) sum += columnWidth(column);
+        return sum;
+    }
+
+    static int minimumWidth(int column) { return columnTwips[column] / twipsPerPixel; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QTableWidget::resizeEvent(event);
+        stretchLastColumn();
+    }
+
+    bool viewportEvent(QEvent *event) override
+    {
+        if (event->type() != QEvent::ToolTip) return QTableWidget::viewportEvent(event);
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = indexAt(help->pos());
+        const QRect cell = visualRect(index);
+        if (index.isValid() && sizeHintForIndex(index).width() > cell.width())
+            QToolTip::showText(help->globalPos(), index.data().toString(), viewport(), cell);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+private:
+    void stretchLastColumn()
+    {
+        int others = 0;
+        for (int column = 0; column < gridColumns - 1; ++column) others += columnWidth(column);
+        const int width = std::max(lastColumnWidth_, viewport()->width() - others);
+        if (columnWidth(gridColumns - 1) != width) setColumnWidth(gridColumns - 1, width);
+    }
+
+    int lastColumnWidth_ = minimumWidth(gridColumns - 1);
+};
 
 Form1::Form1() : Form(QStringLiteral("Form1"), QStringLiteral("REPORT")) {}
 
@@ -59,14 +251,14 @@ void Form1::buildControls(QWidget *body)
     cmbName = makePickList(body, "cmbName");
     layout->addWidget(cmbName);
 
-    mshg1 = new QTableWidget(0, 3, body);
+    mshg1 = new ReportGrid(body);
     mshg1->setObjectName(QStringLiteral("mshg1"));
     mshg1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mshg1->verticalHeader()->hide();
     mshg1->setWordWrap(false);
-    int gridWidth = 2 * mshg1->frameWidth();
-    for (int twips : columnTwips) gridWidth += twips / twipsPerPixel;
-    mshg1->setMinimumSize(gridWidth + mshg1->verticalScrollBar()->sizeHint().width(), 200);
+    int gridWidth = mshg1->chromeWidth();
+    for (int column = 0; column < gridColumns; ++column) gridWidth += ReportGrid::minimumWidth(column);
+    mshg1->setMinimumSize(gridWidth, 200);
     QSizePolicy keepPlace = mshg1->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     mshg1->setSizePolicy(keepPlace);
@@ -113,27 +305,33 @@ void Form1::chooseCircuit(const QString &name)
 {
     const std::optional<ReportData> data = circuitRows(name);
     if (!data) return; // reported by the data layer
-    showRows(*data);
+    mshg1->showRows(*data);
     mshg1->setHorizontalHeaderLabels(
         {QStringLiteral("Component Type"), QStringLiteral("Sub type"), QStringLiteral("Value of failure rate")});
-    for (int column = 0; column < 3; ++column) mshg1->setColumnWidth(column, columnTwips[column] / twipsPerPixel);
+    // The grid's viewport in the widest window that the screen holds.
+    const QRect screenArea = screen()->availableGeometry();
+    const int frame = frameGeometry().width() - width();
+    mshg1->sizeColumns(*data, screenArea.width() - frame - (width() - mshg1->width()) - mshg1->chromeWidth());
+    widenToShowColumns();
     mshg1->show();
     reportTotal = 0;
     lbllastres->clear();
 }
 
-void Form1::showRows(const ReportData &data)
+void Form1::widenToShowColumns()
 {
-    mshg1->setUpdatesEnabled(false);
-    mshg1->clearContents();
-    mshg1->setRowCount(int(data.rows.size()));
-    for (int i = 0; i < data.rows.size(); ++i) {
-        const ReportRow &row = data.rows[i];
-        mshg1->setItem(i, 0, new QTableWidgetItem(row.caption));
-        mshg1->setItem(i, 1, new QTableWidgetItem(row.sub));
-        mshg1->setItem(i, 2, new QTableWidgetItem(row.value));
-    }
-    mshg1->setUpdatesEnabled(true);
+    if (isMaximized() || isFullScreen()) return;
+    const int missing = mshg1->columnsWidth() + mshg1->chromeWidth() - mshg1->width();
+    if (missing <= 0) return;
+    const QRect screenArea = screen()->availableGeometry();
+    const QRect before = frameGeometry();
+    const int frame = before.width() - width();
+    const int newWidth = std::min(width() + missing, screenArea.width() - frame);
+    // The window grows on both sides alike and stays on the screen.
+    const int rightmost = std::max(screenArea.left(), screenArea.right() + 1 - (newWidth + frame));
+    const int left = std::clamp(before.left() - (newWidth - width()) / 2, screenArea.left(), rightmost);
+    resize(newWidth, height());
+    move(left, before.top());
 }
 
 void Form1::calculate()

@@ -5,7 +5,7 @@
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class ReportGrid;
 struct ReportData;
 
 class Form1 : public Form {
@@ -23,12 +23,14 @@ protected:
 
 private:
     void chooseCircuit(const QString &name);
-    void showRows(const ReportData &data);
+    // Widens the window, up to the width of its screen, so that the grid
+    // shows its columns whole.
+    void widenToShowColumns();
     void calculate();
     void print();
 
     QLabel *lblDate = nullptr;
     PickList *cmbName = nullptr;
-    QTableWidget *mshg1 = nullptr;
+    ReportGrid *mshg1 = nullptr;
     QLabel *lbllastres = nullptr;
 };

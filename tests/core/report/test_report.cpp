@@ -7,13 +7,21 @@
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -29,6 +37,51 @@ QString pdfText(const QString &file)
     p.start("pdftotext", {"-layout", file, "-"});
     if (!p.waitForFinished(30000) || p.exitCode() != 0) qFatal("pdftotext failed on %s", qPrintable(file));
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The document title that pdfinfo reads from the file.
+QString pdfTitle(const QString &file)
+{
+    QProcess p;
+    p.start("pdfinfo", {file});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) qFatal("pdfinfo failed on %s", qPrintable(file));
+    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (line.startsWith("Title:")) return line.mid(6).trimmed();
+    return QString();
+}
+
+// The width that Qt's own view measures for the texts of a column, as its
+// "resize to contents" would size it to show them whole.
+int contentsWidth(QTableWidget *grid, int column)
+{
+    return static_cast<QAbstractItemView *>(grid)->sizeHintForColumn(column);
+}
+
+// The tooltip that the grid shows when the mouse rests on a cell; empty when
+// it shows none.
+QString tooltipAt(QTableWidget *grid, int row, int column)
+{
+    const QPoint at = grid->visualRect(grid->model()->index(row, column)).center();
+    QHelpEvent event(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(grid->viewport(), &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// Answers the next page setup dialog as a user who turns the page to
+// landscape and presses OK.
+void answerPageSetupWithLandscape()
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<QPageSetupDialog *>(t); d && d->isVisible()) {
+                if (auto *landscape = d->findChild<QRadioButton *>("landscape")) landscape->click();
+                d->accept();
+                poll->deleteLater();
+                return;
+            }
+    });
+    poll->start(20);
 }
 
 QPrintPreviewDialog *previewWindow()
@@ -144,6 +197,87 @@ private slots:
                                                  {"Fixed Film Power", "RD", "0.25"}}));
         QCOMPARE(reportTotal, 0.0f);
         QVERIFY(sumLabel().isEmpty());
+    }
+
+    // A text longer than its column's set width widens the column to show
+    // it whole, and the window widens to show every column.
+    void columnsWidenToTheirTexts()
+    {
+        resetRun();
+        record("wide", "Bipolar and MOS Devices  Digital and Linear  Gate Logic Arrays", "RLR,RL - MIL-R-39017",
+               1.25e-5);
+        record("wide", "Fixed Film", QVariant(), 0.5);
+        w.showForm();
+        const int narrowWindow = w.width();
+        pick(cmbName(), "wide");
+        QTableWidget *g = grid();
+        QVERIFY2(g->columnWidth(0) > 5000 / 15, qPrintable(QString::number(g->columnWidth(0))));
+        QVERIFY2(g->columnWidth(1) > 1500 / 15, qPrintable(QString::number(g->columnWidth(1))));
+        QCOMPARE(g->columnWidth(2), 2000 / 15); // the short values keep the set width
+        for (int c = 0; c < 3; ++c)
+            QVERIFY2(g->columnWidth(c) >= contentsWidth(g, c),
+                     qPrintable(QString("column %1: %2 < %3").arg(c).arg(g->columnWidth(c)).arg(contentsWidth(g, c))));
+        QVERIFY(w.width() > narrowWindow);
+        QCOMPARE(g->viewport()->width(), g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2));
+        QCOMPARE(g->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(w.screen()->availableGeometry().contains(w.frameGeometry()));
+    }
+
+    // A text too long for the screen: the window takes the screen's width,
+    // the other columns stay whole, and the cut text shows whole in its
+    // tooltip.
+    void textTooLongForTheScreenIsCutAndWholeInItsTooltip()
+    {
+        resetRun();
+        const QString caption = QString("Transistors, Low frequency, Bipolar -NPN and PNP; ").repeated(6);
+        record("huge", caption, "RL", 0.5);
+        w.showForm();
+        pick(cmbName(), "huge");
+        QTableWidget *g = grid();
+        const QRect screenArea = w.screen()->availableGeometry();
+        QCOMPARE(w.frameGeometry().width(), screenArea.width());
+        QVERIFY(screenArea.contains(w.frameGeometry()));
+        QVERIFY(g->columnWidth(0) < contentsWidth(g, 0));
+        QCOMPARE(g->columnWidth(1), 1500 / 15);
+        QCOMPARE(g->columnWidth(2), 2000 / 15);
+        QCOMPARE(g->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(tooltipAt(g, 0, 1), QString()); // a whole text has none
+        QCOMPARE(tooltipAt(g, 0, 0), caption);
+        QToolTip::hideText();
+    }
+
+    // Resized, the window gives its spare room to the grid: the width to the
+    // last column, the height to the rows; every other control keeps its
+    // height and no gap opens between them.
+    void resizingGivesTheSpareRoomToTheGrid()
+    {
+        pick(cmbName(), "alpha");
+        QTableWidget *g = grid();
+        QWidget *calculate = control<QPushButton>(&w, "cmdcalc");
+        auto heights = [&] {
+            QList<int> h;
+            for (const char *name : {"Label1", "lblDate", "cmbName", "cmdcalc", "lbllastres", "Label23", "cmdPrint"})
+                h << control<QWidget>(&w, name)->height();
+            return h;
+        };
+        const QList<int> before = heights();
+        const QSize size = w.size();
+        const int gridHeight = g->height();
+        const int gridTop = g->y();
+        const int belowGrid = calculate->y() - g->geometry().bottom();
+
+        w.resize(size + QSize(300, 200));
+        QTRY_COMPARE(g->columnWidth(2), 2000 / 15 + 300);
+        QCOMPARE(g->columnWidth(0), 5000 / 15);
+        QCOMPARE(g->columnWidth(1), 1500 / 15);
+        QCOMPARE(heights(), before);
+        QCOMPARE(g->y(), gridTop);
+        QCOMPARE(g->height(), gridHeight + 200);
+        QCOMPARE(calculate->y() - g->geometry().bottom(), belowGrid);
+
+        w.resize(size);
+        QTRY_COMPARE(g->columnWidth(2), 2000 / 15);
+        QCOMPARE(g->height(), gridHeight);
     }
 
     void valuesAreShownInTheirOwnPrecisionWithAPoint()
@@ -317,6 +451,52 @@ private slots:
         for (QWidget *t : QApplication::topLevelWidgets())
             previews += qobject_cast<QPrintPreviewDialog *>(t) && t->isVisible();
         QCOMPARE(previews, 1);
+    }
+
+    // The preview opens on most of the screen with the page as wide as the
+    // window, and fits the page's width again when the page setup turns it.
+    void previewOpensLargeAndFittedToThePageWidth()
+    {
+        pick(cmbName(), "alpha");
+        press(control<QPushButton>(&w, "cmdPrint"));
+        QPrintPreviewDialog *preview = previewWindow();
+        QVERIFY(preview);
+        auto *pages = preview->findChild<QPrintPreviewWidget *>();
+        QAction *fitWidth = preview->findChild<QAction *>("fitWidthAction");
+        const QRect screenArea = preview->screen()->availableGeometry();
+        QVERIFY2(preview->width() >= screenArea.width() * 0.85 && preview->height() >= screenArea.height() * 0.85,
+                 qPrintable(QString("%1x%2").arg(preview->width()).arg(preview->height())));
+        QVERIFY(screenArea.contains(preview->frameGeometry()));
+        QCOMPARE(pages->zoomMode(), QPrintPreviewWidget::FitToWidth);
+        QVERIFY(fitWidth->isChecked());
+
+        // Zoomed in by the user, then turned to landscape in the page setup.
+        pages->zoomIn();
+        QCOMPARE(pages->zoomMode(), QPrintPreviewWidget::CustomZoom);
+        QAction *pageSetup = nullptr;
+        for (QAction *a : preview->findChildren<QAction *>())
+            if (a->text() == "Page setup") pageSetup = a;
+        QVERIFY(pageSetup);
+        answerPageSetupWithLandscape();
+        pageSetup->trigger();
+        QCOMPARE(pages->orientation(), QPageLayout::Landscape);
+        QTRY_COMPARE(pages->zoomMode(), QPrintPreviewWidget::FitToWidth);
+        QVERIFY(fitWidth->isChecked());
+    }
+
+    // The PDF that the preview's printer writes carries the report's title.
+    void printedPdfCarriesTheReportTitle()
+    {
+        pick(cmbName(), "alpha");
+        press(control<QPushButton>(&w, "cmdPrint"));
+        QPrintPreviewDialog *preview = previewWindow();
+        QVERIFY(preview);
+        const QString file = dir.filePath("printed.pdf");
+        preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+        preview->printer()->setOutputFileName(file);
+        preview->findChild<QPrintPreviewWidget *>()->print();
+        QCOMPARE(pdfTitle(file), QString("REPORT - PSM"));
+        QVERIFY(pdfText(file).contains("Fixed Film Power"));
     }
 
     void printedReportShowsTheRowsAndTheTotal()
