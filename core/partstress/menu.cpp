@@ -120,7 +120,10 @@ const char *const fillOrder[] = {"cmbM", "Cmb_TR1", "cmbcap", "cmbres", "cmbD"};
 
 } // namespace
 
-frmPSM_base::frmPSM_base() : Form(QStringLiteral("frmPSM_base"), QStringLiteral("PART STRESS METHOD")) {}
+frmPSM_base::frmPSM_base() : Form(QStringLiteral("frmPSM_base"), QStringLiteral("PART STRESS METHOD"))
+{
+    fixSizeToControls();
+}
 
 void frmPSM_base::buildControls(QWidget *body)
 {

@@ -55,6 +55,11 @@ protected:
     // The window's Unload, before its controls are discarded.
     virtual void onUnload() {}
     virtual bool centresOnLoad() const { return true; }
+    // The window is as large as its controls ask, and cannot be resized or
+    // maximised; where the screen gives it more room all the same, its
+    // controls keep their size and place at its top left: no spare room opens
+    // between them.
+    void fixSizeToControls();
 
     // The buttons that Enter and Esc press.
     void setDefaultButton(QPushButton *button) { default_ = button; }
@@ -67,6 +72,7 @@ private:
     void unload();
 
     QWidget *body_ = nullptr;
+    bool fixedSize_ = false;
     QHash<QWidget *, LeaveCheck> checks_;
     QPointer<QPushButton> default_;
     QPointer<QPushButton> cancel_;

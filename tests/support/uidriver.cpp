@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -179,4 +180,17 @@ bool noWindowVisible()
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible() && !qobject_cast<QMessageBox *>(w)) return false;
     return true;
+}
+
+QStringList cutLabels(QWidget *window)
+{
+    QStringList cut;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->text().isEmpty() || label->wordWrap() || !label->isVisible()) continue;
+        // The width the label asks for to show its whole text.
+        const int needed = label->sizeHint().width();
+        if (label->width() < needed)
+            cut << QString("%1: %2, %3 < %4").arg(label->objectName(), label->text()).arg(label->width()).arg(needed);
+    }
+    return cut;
 }

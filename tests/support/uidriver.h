@@ -96,6 +96,10 @@ T *control(QWidget *window, const char *name)
     return w;
 }
 
+// The labels of the window that cut their text (a label is as wide as its
+// text with its frame and indent), each as "name: text, width < needed".
+QStringList cutLabels(QWidget *window);
+
 // True when no window of the program is visible.
 bool noWindowVisible();
 
