@@ -659,8 +659,11 @@ void PartStressForm::addButtons(QWidget *container, const char *calculateName, c
     if (!texts.resultBelow) addResult();
     calculateButton_ = makeButton(container, calculateName, texts.calculate);
     QPushButton *backButton = makeButton(container, backName, texts.back);
-    addRow(container, QString(), calculateButton_, nullptr);
-    gridOf(container)->addWidget(backButton, gridOf(container)->rowCount() - 1, 2);
+    // The buttons at their natural size, as a dialog's are.
+    QGridLayout *grid = gridOf(container);
+    const int row = grid->rowCount();
+    grid->addWidget(calculateButton_, row, 1, Qt::AlignLeft);
+    grid->addWidget(backButton, row, 2, Qt::AlignLeft);
     if (texts.resultBelow) addResult();
     connect(calculateButton_, &QPushButton::clicked, this, [this] { calculate(); });
     connect(backButton, &QPushButton::clicked, this, [this] { back(); });

@@ -268,7 +268,7 @@ void checkLabelsWholeAfterCalculate(const WindowCase &c)
     QCOMPARE(rows(), 1);
     QVERIFY(!label(w, c.result).isEmpty());
     QApplication::processEvents();
-    const QStringList cut = cutLabels(&w);
+    const QStringList cut = cutLabels(&w) + narrowValueLabels(&w);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
 }
 

@@ -119,7 +119,8 @@ void checkFocusMovesOnlyByKey(const WindowCase &c, const QString &box, const QSt
                               const QString &refused, const QString &next);
 
 // After a complete part has been calculated and recorded, no label of the
-// window cuts its text.
+// window cuts its text, and each value label holds the longest number of the
+// precision it shows.
 void checkLabelsWholeAfterCalculate(const WindowCase &c);
 // Columns key, box, text, message (empty: accepted), captionTitle, after;
 // rows of the count box and of `txtt` for every window.

@@ -766,7 +766,7 @@ private slots:
         QCOMPARE(label(w, "lblsuma"), QString("1.234567E-05"));
         QVERIFY(!label(w, "lblres").isEmpty());
         QApplication::processEvents();
-        const QStringList cut = cutLabels(&w);
+        const QStringList cut = cutLabels(&w) + narrowValueLabels(&w);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
     }
 
