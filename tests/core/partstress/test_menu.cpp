@@ -123,6 +123,15 @@ private slots:
             QCOMPARE(control<QPushButton>(&menu, name)->text(), QString(text));
     }
 
+    // The menu has the size its lists and buttons ask for; maximised, no
+    // control moves or grows: each caption stays above its list.
+    void keepsItsShapeWhenMaximised()
+    {
+        QCOMPARE(menu.minimumSize(), menu.maximumSize());
+        const QStringList changed = changedByMaximising(&menu);
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join("; ")));
+    }
+
     void listsFollowTheEnvironment_data()
     {
         QTest::addColumn<QString>("environment");
