@@ -40,7 +40,6 @@ private slots:
     // moves or grows: the captions stay by their list and box.
     void keepsItsShapeWhenMaximised()
     {
-        QCOMPARE(w.minimumSize(), w.maximumSize());
         const QStringList changed = changedByMaximising(&w);
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join("; ")));
     }

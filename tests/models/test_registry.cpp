@@ -120,7 +120,6 @@ private slots:
     {
         MessageWatcher watcher;
         Form &w = openRow();
-        QCOMPARE(w.minimumSize(), w.maximumSize());
         const QStringList changed = changedByMaximising(&w);
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join("; ")));
         w.closeForm();

@@ -255,6 +255,7 @@ QStringList changedByMaximising(QWidget *window)
     window->showMaximized();
     QApplication::processEvents();
     QStringList changed;
+    if (window->minimumSize() != window->maximumSize()) changed << "the window can be resized";
     if (window->size() == normal) changed << "the window was not maximised";
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         if (placeOf(it.key()) != it.value())

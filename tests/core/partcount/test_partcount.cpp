@@ -545,7 +545,6 @@ private slots:
         QApplication::processEvents();
         const QStringList cut = cutLabels(&w) + narrowValueLabels(&w);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
-        QCOMPARE(w.minimumSize(), w.maximumSize());
         const QStringList changed = changedByMaximising(&w);
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join("; ")));
         w.closeForm();

@@ -127,7 +127,6 @@ private slots:
     // control moves or grows: each caption stays above its list.
     void keepsItsShapeWhenMaximised()
     {
-        QCOMPARE(menu.minimumSize(), menu.maximumSize());
         const QStringList changed = changedByMaximising(&menu);
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join("; ")));
     }
