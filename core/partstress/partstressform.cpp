@@ -659,11 +659,13 @@ void PartStressForm::addButtons(QWidget *container, const char *calculateName, c
     if (!texts.resultBelow) addResult();
     calculateButton_ = makeButton(container, calculateName, texts.calculate);
     QPushButton *backButton = makeButton(container, backName, texts.back);
-    // The buttons at their natural size, as a dialog's are.
+    // The buttons side by side at their natural size, as a dialog's are.
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(calculateButton_);
+    buttons->addWidget(backButton);
+    buttons->addStretch();
     QGridLayout *grid = gridOf(container);
-    const int row = grid->rowCount();
-    grid->addWidget(calculateButton_, row, 1, Qt::AlignLeft);
-    grid->addWidget(backButton, row, 2, Qt::AlignLeft);
+    grid->addLayout(buttons, grid->rowCount(), 1, 1, 2);
     if (texts.resultBelow) addResult();
     connect(calculateButton_, &QPushButton::clicked, this, [this] { calculate(); });
     connect(backButton, &QPushButton::clicked, this, [this] { back(); });
@@ -774,10 +776,7 @@ void PartStressForm::onLoad()
     // Every list as wide as its longest item; the window grows to hold them.
     for (PickList *list : findChildren<PickList *>()) list->setMinimumWidth(list->sizeHint().width());
     lineUpInputs();
-    for (QWidget *child : findChildren<QWidget *>()) child->updateGeometry();
-    for (QLayout *l : findChildren<QLayout *>()) l->invalidate();
-    layout()->activate();
-    resize(size().expandedTo(minimumSizeHint()));
+    fitToControls();
     placeFirstFocus();
 }
 

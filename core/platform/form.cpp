@@ -195,6 +195,14 @@ void Form::unload()
     hide();
 }
 
+void Form::fitToControls()
+{
+    for (QWidget *child : findChildren<QWidget *>()) child->updateGeometry();
+    for (QLayout *l : findChildren<QLayout *>()) l->invalidate();
+    layout()->activate();
+    resize(size().expandedTo(minimumSizeHint()));
+}
+
 void Form::fixSizeToControls()
 {
     layout()->setSizeConstraint(QLayout::SetFixedSize);

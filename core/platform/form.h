@@ -55,6 +55,10 @@ protected:
     // The window's Unload, before its controls are discarded.
     virtual void onUnload() {}
     virtual bool centresOnLoad() const { return true; }
+    // Lays the controls out anew for what they hold now (lists filled by the
+    // Load) and grows the window to hold them, so that it is centred at the
+    // size it is shown with.
+    void fitToControls();
     // The window is as large as its controls ask, and cannot be resized or
     // maximised; where the screen gives it more room all the same, its
     // controls keep their size and place at its top left: no spare room opens
