@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-frmEnv::frmEnv() : Form(QStringLiteral("frmEnv"), QStringLiteral("Environment")) {}
+frmEnv::frmEnv() : Form(QStringLiteral("frmEnv"), QStringLiteral("Environment")) { fixSizeToControls(); }
 
 void frmEnv::buildControls(QWidget *body)
 {

@@ -48,6 +48,7 @@ std::optional<int> transistorKey(const TypeRates &types, const QString &partType
 PartCountStep::PartCountStep(const PartCountStepTable &table)
     : Form(QLatin1String(table.className), table.caption), t(table)
 {
+    fixSizeToControls();
 }
 
 void PartCountStep::buildControls(QWidget *body)
@@ -62,6 +63,11 @@ void PartCountStep::buildControls(QWidget *body)
     heading->setAlignment(Qt::AlignCenter);
     grid->addWidget(heading, 0, 0, 1, 2);
 
+    // The label that the load factor fills shows the field's own text.
+    const auto loadFactorShownBy = [this](bool environmentLabel) {
+        return t.loadFactor && t.loadFactor->isEnvironmentFactor == environmentLabel ? Precision::Double
+                                                                                    : Precision::Single;
+    };
     int row = 1;
     for (const StepRow &r : t.rows) {
         if (!r.label.isEmpty()) grid->addWidget(new QLabel(r.label, body), row, 0);
@@ -81,8 +87,12 @@ void PartCountStep::buildControls(QWidget *body)
             control = qualityList = makePickList(body, r.name);
             connect(qualityList, &PickList::picked, this, &PartCountStep::chooseQuality);
             break;
-        case StepControl::RateLabel: control = rateLabel = makeValueLabel(body, r.name); break;
-        case StepControl::EnvironmentLabel: control = environmentLabel = makeValueLabel(body, r.name); break;
+        case StepControl::RateLabel:
+            control = rateLabel = makeValueLabel(body, r.name, loadFactorShownBy(false));
+            break;
+        case StepControl::EnvironmentLabel:
+            control = environmentLabel = makeValueLabel(body, r.name, loadFactorShownBy(true));
+            break;
         case StepControl::QualityLabel: control = qualityLabel = makeValueLabel(body, r.name); break;
         case StepControl::Result: control = resultLabel = makeValueLabel(body, r.name); break;
         case StepControl::CountBox: control = countBox = makeBox(body, r.name); break;

@@ -40,7 +40,7 @@ Frm_total::Frm_total() : Form(QStringLiteral("Frm_total"), QStringLiteral("Repor
     // A fixed dialog frame: a title and a close box, no minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    fixSizeToControls();
 }
 
 void Frm_total::buildControls(QWidget *body)

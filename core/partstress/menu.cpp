@@ -120,7 +120,10 @@ const char *const fillOrder[] = {"cmbM", "Cmb_TR1", "cmbcap", "cmbres", "cmbD"};
 
 } // namespace
 
-frmPSM_base::frmPSM_base() : Form(QStringLiteral("frmPSM_base"), QStringLiteral("PART STRESS METHOD")) {}
+frmPSM_base::frmPSM_base() : Form(QStringLiteral("frmPSM_base"), QStringLiteral("PART STRESS METHOD"))
+{
+    fixSizeToControls();
+}
 
 void frmPSM_base::buildControls(QWidget *body)
 {
@@ -135,6 +138,8 @@ void frmPSM_base::buildControls(QWidget *body)
             layout->addWidget(makeLabel(body, control.label, QLatin1String(control.labelText)));
             PickList *items = makePickList(body, control.name);
             items->setMinimumContentsLength(40);
+            // As wide as its longest item, known once the list is filled.
+            items->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             layout->addWidget(items);
             connect(items, &PickList::picked, this, choice);
         } else {
@@ -168,6 +173,7 @@ void frmPSM_base::onLoad()
         fillKeyList(list(name), QLatin1String(control->table), QLatin1String(control->column),
                     KeyFilter{QStringLiteral("envir"), environmentCode}, QLatin1String(control->column));
     }
+    fitToControls();
 }
 
 void frmPSM_base::changeEvent(QEvent *event)

@@ -9,6 +9,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QMap>
 #include <QTimer>
 #include <cmath>
 
@@ -189,12 +190,13 @@ PartStressForm::PartStressForm(const QString &className, const QString &caption,
                                EnvironmentSource environment, Precision precision)
     : Form(className, caption), environment_(std::move(environment)), precision_(precision)
 {
+    fixSizeToControls();
 }
 
 // ---------------------------------------------------------------------------
 // Layout. The body holds the frames, in columns of rows, then the window's
 // main area (the environment factor, the number of parts, the buttons and
-// the result).
+// the result) at its natural width, on the left.
 
 void PartStressForm::buildControls(QWidget *body)
 {
@@ -218,7 +220,7 @@ void PartStressForm::buildControls(QWidget *body)
     layout->addLayout(columns_);
     auto *main = new QWidget(body);
     new QGridLayout(main);
-    layout->addWidget(main);
+    layout->addWidget(main, 0, Qt::AlignLeft);
     body->setProperty("mainArea", QVariant::fromValue<QObject *>(main));
     declare(body);
 }
@@ -271,6 +273,18 @@ void putBeside(QGridLayout *grid, int row, QWidget *caption, QWidget *control)
     grid->addWidget(control, row, column + 1);
 }
 
+// The controls of a grid's column that span no other column.
+QList<QWidget *> columnControls(QGridLayout *grid, int column)
+{
+    QList<QWidget *> controls;
+    for (int i = 0; i < grid->count(); ++i) {
+        int row = 0, at = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(i, &row, &at, &rowSpan, &columnSpan);
+        if (at == column && columnSpan == 1 && grid->itemAt(i)->widget()) controls << grid->itemAt(i)->widget();
+    }
+    return controls;
+}
+
 int rowOf(QGridLayout *grid, QWidget *control)
 {
     int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
@@ -279,6 +293,41 @@ int rowOf(QGridLayout *grid, QWidget *control)
 }
 
 } // namespace
+
+void PartStressForm::lineUpInputs()
+{
+    // The frames stacked in a column of frames (the n-th frames of its rows
+    // of as many frames) give their captions one width and their boxes and
+    // lists another: the inputs start at one x and are as wide. A frame's
+    // spare width stays right of its rows.
+    for (int c = 0; c < columns_->count(); ++c) {
+        QLayout *column = columns_->itemAt(c)->layout();
+        QMap<QPair<int, int>, QList<QGridLayout *>> stacks;
+        for (int r = 0; r < column->count(); ++r) {
+            QLayout *row = column->itemAt(r)->layout();
+            for (int f = 0; f < row->count(); ++f)
+                stacks[{row->count(), f}] << qobject_cast<QGridLayout *>(row->itemAt(f)->widget()->layout());
+        }
+        for (const QList<QGridLayout *> &stack : std::as_const(stacks)) {
+            QList<QWidget *> captions, inputs;
+            for (QGridLayout *grid : stack) {
+                captions << columnControls(grid, 0);
+                inputs << columnControls(grid, 1);
+                grid->setColumnStretch(grid->columnCount(), 1);
+            }
+            const auto widest = [](const QList<QWidget *> &controls) {
+                int width = 0;
+                for (QWidget *w : controls) width = qMax(width, w->sizeHint().expandedTo(w->minimumSize()).width());
+                return width;
+            };
+            // Each input is given the width itself, so that a list that
+            // fits itself to its items keeps it.
+            const int captionWidth = widest(captions), inputWidth = widest(inputs);
+            for (QGridLayout *grid : stack) grid->setColumnMinimumWidth(0, captionWidth);
+            for (QWidget *input : std::as_const(inputs)) input->setMinimumWidth(inputWidth);
+        }
+    }
+}
 
 void PartStressForm::addBeside(QWidget *container, const QString &caption, QWidget *control)
 {
@@ -313,16 +362,17 @@ void PartStressForm::spanRow(QWidget *control)
 }
 
 QLabel *PartStressForm::addUnitRow(QWidget *container, const QString &caption, const char *valueName,
-                                   const QString &unit)
+                                   const QString &unit, Precision shows)
 {
-    QLabel *value = makeValueLabel(container, valueName);
+    QLabel *value = makeValueLabel(container, valueName, shows);
     addRow(container, caption, value, unit.isEmpty() ? nullptr : new QLabel(unit, container));
     return value;
 }
 
-QLabel *PartStressForm::addValueRow(QWidget *container, const QString &caption, const char *name)
+QLabel *PartStressForm::addValueRow(QWidget *container, const QString &caption, const char *name,
+                                    Precision shows)
 {
-    QLabel *value = makeValueLabel(container, name);
+    QLabel *value = makeValueLabel(container, name, shows);
     addRow(container, caption, value);
     return value;
 }
@@ -337,11 +387,14 @@ QLabel *PartStressForm::addValueBeside(QWidget *container, const QString &captio
 QLabel *PartStressForm::addEnvironmentLabel(QWidget *container, const char *name, const QString &caption,
                                             const char *captionName)
 {
+    // Read by environment alone, the label shows the field's own text.
+    const Precision shows =
+        environment_.kind == EnvironmentSource::ByEnvironment ? Precision::Double : Precision::Single;
     if (!captionName) {
-        lblenv_ = addValueRow(container, caption, name);
+        lblenv_ = addValueRow(container, caption, name, shows);
         return lblenv_;
     }
-    lblenv_ = makeValueLabel(container, name);
+    lblenv_ = makeValueLabel(container, name, shows);
     QGridLayout *grid = gridOf(container);
     const int row = grid->rowCount();
     grid->addWidget(makeLabel(container, captionName, caption), row, 0);
@@ -423,7 +476,7 @@ PickList *PartStressForm::addFixedFactorList(QWidget *container, const char *nam
     QStringList texts;
     for (const FixedFactor &i : items) texts << i.item;
     PickList *list = addPlainList(container, name, caption, texts);
-    QLabel *label = addValueRow(container, labelCaption, labelName);
+    QLabel *label = addValueRow(container, labelCaption, labelName, factor.precision());
     factors_.push_back(factor);
     if (chosen) choices_.push_back(chosen);
     connect(list, &PickList::picked, this, [this, items, factor, label, chosen, arms](const QString &text) {
@@ -462,7 +515,8 @@ QLineEdit *PartStressForm::addBox(QWidget *container, const char *name, const QS
     addRow(container, caption, box, options.unit.isEmpty() ? nullptr : new QLabel(options.unit, container));
     QLabel *factorLabel = nullptr;
     if (options.factor) {
-        factorLabel = addValueRow(container, options.factor->labelCaption, options.factor->label);
+        factorLabel = addValueRow(container, options.factor->labelCaption, options.factor->label,
+                                  options.factor->factor.precision());
         factors_.push_back(options.factor->factor);
     }
     if (options.tests.empty())
@@ -554,9 +608,10 @@ QLineEdit *PartStressForm::addStressBox(QWidget *frame, const QString &caption, 
     return txts_;
 }
 
-QLabel *PartStressForm::addBaseRateLabel(QWidget *frame, const QString &unit, const QString &caption)
+QLabel *PartStressForm::addBaseRateLabel(QWidget *frame, const QString &unit, const QString &caption,
+                                         Precision shows)
 {
-    lblfr_ = addUnitRow(frame, caption, "lblfr", unit);
+    lblfr_ = addUnitRow(frame, caption, "lblfr", unit, shows);
     return lblfr_;
 }
 
@@ -598,12 +653,19 @@ void PartStressForm::addButtons(QWidget *container, const char *calculateName, c
                                 const char *resultName, BackOrder order, const ButtonTexts &texts)
 {
     backOrder_ = order;
-    const auto addResult = [&] { result_ = addUnitRow(container, texts.resultCaption, resultName, texts.unit); };
+    const auto addResult = [&] {
+        result_ = addUnitRow(container, texts.resultCaption, resultName, texts.unit, precision_);
+    };
     if (!texts.resultBelow) addResult();
     calculateButton_ = makeButton(container, calculateName, texts.calculate);
     QPushButton *backButton = makeButton(container, backName, texts.back);
-    addRow(container, QString(), calculateButton_, nullptr);
-    gridOf(container)->addWidget(backButton, gridOf(container)->rowCount() - 1, 2);
+    // The buttons side by side at their natural size, as a dialog's are.
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(calculateButton_);
+    buttons->addWidget(backButton);
+    buttons->addStretch();
+    QGridLayout *grid = gridOf(container);
+    grid->addLayout(buttons, grid->rowCount(), 1, 1, 2);
     if (texts.resultBelow) addResult();
     connect(calculateButton_, &QPushButton::clicked, this, [this] { calculate(); });
     connect(backButton, &QPushButton::clicked, this, [this] { back(); });
@@ -713,10 +775,8 @@ void PartStressForm::onLoad()
         if (!fillKeyList(d.list, d.table.table, d.table.keyColumn)) break;
     // Every list as wide as its longest item; the window grows to hold them.
     for (PickList *list : findChildren<PickList *>()) list->setMinimumWidth(list->sizeHint().width());
-    for (QWidget *child : findChildren<QWidget *>()) child->updateGeometry();
-    for (QLayout *l : findChildren<QLayout *>()) l->invalidate();
-    layout()->activate();
-    resize(size().expandedTo(minimumSizeHint()));
+    lineUpInputs();
+    fitToControls();
     placeFirstFocus();
 }
 

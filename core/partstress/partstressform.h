@@ -44,8 +44,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-enum class Precision { Single, Double };
-
 // The title of a message: the window's caption, the program's name, or a
 // fixed text such as "Caution!".
 struct Title {
@@ -81,6 +79,7 @@ public:
     double value() const { return single_ ? double(*single_) : *double_; }
     // Shows the factor in the label (see showValue).
     void show(QLabel *label) const;
+    Precision precision() const { return single_ ? Precision::Single : Precision::Double; }
 
 private:
     float *single_ = nullptr;
@@ -245,9 +244,12 @@ protected:
     // frame's columns leave room for). Call it once the frame's rows exist.
     void spanRow(QWidget *control);
     QLabel *addUnitRow(QWidget *container, const QString &caption, const char *valueName,
-                       const QString &unit = QStringLiteral("Failures/mil Hours"));
-    // A row with a caption and the sunken label `name` that shows a value.
-    QLabel *addValueRow(QWidget *container, const QString &caption, const char *name);
+                       const QString &unit = QStringLiteral("Failures/mil Hours"),
+                       Precision shows = Precision::Single);
+    // A row with a caption and the sunken label `name` that shows a value of
+    // the given precision.
+    QLabel *addValueRow(QWidget *container, const QString &caption, const char *name,
+                        Precision shows = Precision::Single);
     // The same caption and label right of the last row's control.
     QLabel *addValueBeside(QWidget *container, const QString &caption, const char *name);
     // The environment-factor label, shown in the window's main area; its
@@ -308,9 +310,10 @@ protected:
     // The power stress box `txts` from 0 to 0.9.
     QLineEdit *addStressBox(QWidget *frame, const QString &caption, bool armsOnLeave);
     // The base failure rate `lblfr` after its caption, with its unit label
-    // where `unit` is not empty.
+    // where `unit` is not empty; held at the given precision.
     QLabel *addBaseRateLabel(QWidget *frame, const QString &unit = QStringLiteral("Failures/mil Hours"),
-                             const QString &caption = QStringLiteral("Base Failure Rate"));
+                             const QString &caption = QStringLiteral("Base Failure Rate"),
+                             Precision shows = Precision::Single);
     // "Calculate" checks: the number of parts, then T and S where the window has them.
     void requireBoxes(const QString &countMessage);
     // Values typed, read again by "Calculate".
@@ -397,6 +400,7 @@ private:
     void back();
     bool leaveCheck(QLineEdit *box, const BoxOptions &options, QLabel *factorLabel, Leave how);
     QGridLayout *gridOf(QWidget *container);
+    void lineUpInputs();
     void readEnvironmentAtLoad();
     void placeFirstFocus();
     PickList *declareList(QWidget *container, const char *name, const QString &caption);

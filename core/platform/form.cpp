@@ -149,6 +149,7 @@ void Form::showForm()
         body_ = new QWidget(this);
         body_->setObjectName(QStringLiteral("body"));
         layout()->addWidget(body_);
+        if (fixedSize_) layout()->setAlignment(body_, Qt::AlignLeft | Qt::AlignTop);
         buildControls(body_);
         ensurePolished();
         adjustSize();
@@ -192,6 +193,20 @@ void Form::unload()
         old->deleteLater();
     }
     hide();
+}
+
+void Form::fitToControls()
+{
+    for (QWidget *child : findChildren<QWidget *>()) child->updateGeometry();
+    for (QLayout *l : findChildren<QLayout *>()) l->invalidate();
+    layout()->activate();
+    resize(size().expandedTo(minimumSizeHint()));
+}
+
+void Form::fixSizeToControls()
+{
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    fixedSize_ = true;
 }
 
 void Form::addLeaveCheck(QLineEdit *box, LeaveCheck check) { checks_.insert(box, std::move(check)); }

@@ -55,6 +55,15 @@ protected:
     // The window's Unload, before its controls are discarded.
     virtual void onUnload() {}
     virtual bool centresOnLoad() const { return true; }
+    // Lays the controls out anew for what they hold now (lists filled by the
+    // Load) and grows the window to hold them, so that it is centred at the
+    // size it is shown with.
+    void fitToControls();
+    // The window is as large as its controls ask, and cannot be resized or
+    // maximised; where the screen gives it more room all the same, its
+    // controls keep their size and place at its top left: no spare room opens
+    // between them.
+    void fixSizeToControls();
 
     // The buttons that Enter and Esc press.
     void setDefaultButton(QPushButton *button) { default_ = button; }
@@ -67,6 +76,7 @@ private:
     void unload();
 
     QWidget *body_ = nullptr;
+    bool fixedSize_ = false;
     QHash<QWidget *, LeaveCheck> checks_;
     QPointer<QPushButton> default_;
     QPointer<QPushButton> cancel_;

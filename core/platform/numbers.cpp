@@ -194,6 +194,13 @@ QString shortText(float value) { return formatGeneral(double(value), 7); }
 
 QString shortText(double value) { return formatGeneral(value, 15); }
 
+QStringList longestShortTexts(Precision precision)
+{
+    if (precision == Precision::Single)
+        return {QStringLiteral("-8.888888E-38"), QStringLiteral("-0.0008888888")};
+    return {QStringLiteral("-8.88888888888888E-308"), QStringLiteral("-0.000888888888888888")};
+}
+
 int centredEdgeTwips(long long screenTwips, long long windowTwips)
 {
     // Integer division truncates toward zero, as the window placement does.

@@ -1,6 +1,7 @@
 #pragma once
 // Reading typed numbers and writing numbers for labels.
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The number with which the text begins, after every "," has become ".".
@@ -41,6 +42,11 @@ std::optional<double> readWholeNumber(const QString &text);
 // precision as %.15G, always with a point as the decimal separator.
 QString shortText(float value);
 QString shortText(double value);
+
+enum class Precision { Single, Double };
+// The longest short texts of a precision, in the exponent and the plain
+// form: a label that holds them holds any number of that precision.
+QStringList longestShortTexts(Precision precision);
 
 // Left (or top) edge, in twips, that centres a window of the given extent on a
 // screen of the given extent: the difference halved, remainder dropped.

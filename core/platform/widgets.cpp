@@ -30,11 +30,19 @@ PickList *makePickList(QWidget *parent, const char *name)
     return list;
 }
 
-QLabel *makeValueLabel(QWidget *parent, const char *name)
+QLabel *makeValueLabel(QWidget *parent, const char *name, Precision shows)
 {
     QLabel *label = makeLabel(parent, name);
-    label->setMinimumWidth(110);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
+    // As wide as the label asks to be for the longest text it can be given,
+    // frame and indent included, whatever it shows today.
+    int width = 0;
+    for (const QString &text : longestShortTexts(shows)) {
+        label->setText(text);
+        width = qMax(width, label->sizeHint().width());
+    }
+    label->clear();
+    label->setMinimumWidth(width);
     return label;
 }

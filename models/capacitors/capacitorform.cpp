@@ -52,7 +52,8 @@ void CapacitorForm::declare(QWidget *body)
         placeBeside(txtt, txts);
         txts->setMinimumWidth(txtt->sizeHint().width());
     }
-    addBaseRateLabel(fb, text(w.baseRateUnit), text(w.baseRateCaption));
+    addBaseRateLabel(fb, text(w.baseRateUnit), text(w.baseRateCaption),
+                     model_.baseRate.heldInSingle ? Precision::Single : Precision::Double);
     // Style texts run up to 153 characters: the list takes the frame's width.
     if (styles_) spanRow(styles_);
 

@@ -14,7 +14,7 @@ void frmvlsi::declare(QWidget *body)
     addEnergyBox(pT);
     addDeviceList(pT);
     addJunctionTemperatureBox(pT);
-    lblpt_ = addValueRow(pT, QStringLiteral("Temperature Factor"), "lblpt");
+    lblpt_ = addValueRow(pT, QStringLiteral("Temperature Factor"), "lblpt", Precision::Double);
 
     addQualityList(addFrame(body, "pQ", QStringLiteral("pQ")));
     PickList *cmbhbd = addFactorList(addFrame(body, "hBD", QStringLiteral("hBD")), "cmbhbd",
@@ -37,11 +37,11 @@ void frmvlsi::declare(QWidget *body)
     featureSize.unit = QStringLiteral("Microns");
     txtXs_ = addBox(pCD, "txtXs", QStringLiteral("Feature Size"), std::move(featureSize));
     txtcm_ = addBox(pCD, "txtcm", QStringLiteral("Die Area"), BoxOptions{});
-    lblCD_ = addValueRow(pCD, QStringLiteral("Die Complexity Correction Factor"), "lblCD");
+    lblCD_ = addValueRow(pCD, QStringLiteral("Die Complexity Correction Factor"), "lblCD", Precision::Double);
 
     QGroupBox *hBP = addFrame(body, "hBP", QStringLiteral("hBP"));
     txtpins_ = addBox(hBP, "txtpins", QStringLiteral("Number of pins"), BoxOptions{});
-    lblBP_ = addValueRow(hBP, QStringLiteral("Package Base Failure Rate"), "lblBP");
+    lblBP_ = addValueRow(hBP, QStringLiteral("Package Base Failure Rate"), "lblBP", Precision::Double);
 
     PickList *cmbVth = addFactorList(addFrame(body, "hEOS", QStringLiteral("hEOS")), "cmbVth",
                                      QStringLiteral("Vth (ESD Susceptibility (Volts))"),

@@ -36,6 +36,14 @@ private slots:
     }
     void init() { open(Edition::Tarkesh); }
 
+    // The window has the size its controls ask for; maximised, no control
+    // moves or grows: the captions stay by their list and box.
+    void keepsItsShapeWhenMaximised()
+    {
+        const QStringList changed = changedByMaximising(&w);
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join("; ")));
+    }
+
     void loadShowsTheEnvironmentsSortedAndNothingPicked()
     {
         QCOMPARE(w.objectName(), QString("frmEnv"));

@@ -1,13 +1,17 @@
 // Every model window of the models' table: the menu's key opens it, and it
 // fits a 1366x768 laptop screen (1366x700 left by the task bar) with no list
-// or label cutting its text.
+// or label cutting its text, keeps its shape when maximised, and lines up
+// the inputs of its stacked frames.
 #include "core/partstress/menu.h"
 #include "core/runvalues.h"
 #include "models/registry.h"
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QScreen>
 
 class TestRegistry : public QObject {
@@ -18,6 +22,16 @@ class TestRegistry : public QObject {
         QTest::addColumn<int>("index");
         for (std::size_t i = 0; i < modelWindows().size(); ++i)
             QTest::newRow(modelWindows()[i].window) << int(i);
+    }
+
+    // Opens the window of the row as the menu does.
+    static Form &openRow()
+    {
+        QFETCH(int, index);
+        const ModelWindow &entry = modelWindows()[std::size_t(index)];
+        entry.open();
+        QApplication::processEvents();
+        return entry.form();
     }
 
     // The width a list needs to show its longest item whole.
@@ -80,9 +94,76 @@ private slots:
             QVERIFY2(label->width() >= needed,
                      qPrintable(QString("%1: %2 < %3, window %4").arg(label->text()).arg(label->width()).arg(needed).arg(w.width())));
         }
+        const QStringList cut = cutLabels(&w);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+        w.closeForm();
+    }
+
+    // Each value label is as wide as the longest number it can show, not as
+    // the value it shows today (the labels of a calculated part are checked
+    // with each family's windows).
+    void valueLabelsHoldTheLongestNumber_data() { addWindowRows(); }
+    void valueLabelsHoldTheLongestNumber()
+    {
+        MessageWatcher watcher;
+        Form &w = openRow();
+        const QStringList narrow = narrowValueLabels(&w);
+        QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join("; ")));
+        w.closeForm();
+    }
+
+    // The window has the size its controls ask for; maximised, no control
+    // moves or grows: the value labels keep their height, the captions stay
+    // by their controls and no gap opens between the frames.
+    void keepsItsShapeWhenMaximised_data() { addWindowRows(); }
+    void keepsItsShapeWhenMaximised()
+    {
+        MessageWatcher watcher;
+        Form &w = openRow();
+        const QStringList changed = changedByMaximising(&w);
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join("; ")));
+        w.closeForm();
+    }
+
+    // The frames stacked at one x and as wide give their boxes and lists one
+    // x and one width; the buttons keep their natural size, and the area of
+    // the number of parts and the buttons is no wider than its controls ask.
+    void inputsLinedUp_data() { addWindowRows(); }
+    void inputsLinedUp()
+    {
+        MessageWatcher watcher;
+        Form &w = openRow();
+        const auto placeOf = [&w](QWidget *c) { return QRect(c->mapTo(&w, QPoint(0, 0)), c->size()); };
+        QMap<QPair<int, int>, QList<QGroupBox *>> stacks;
+        for (QGroupBox *frame : w.findChildren<QGroupBox *>())
+            stacks[{placeOf(frame).x(), frame->width()}] << frame;
+        for (const QList<QGroupBox *> &stack : std::as_const(stacks)) {
+            if (stack.size() < 2) continue;
+            QMap<QPair<int, int>, QStringList> inputs; // x and width: the inputs there
+            for (QGroupBox *frame : stack) {
+                auto *grid = qobject_cast<QGridLayout *>(frame->layout());
+                for (int i = 0; i < grid->count(); ++i) {
+                    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+                    grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+                    QWidget *input = grid->itemAt(i)->widget();
+                    if (column != 1 || columnSpan != 1 || !(qobject_cast<QLineEdit *>(input) || qobject_cast<PickList *>(input)))
+                        continue;
+                    inputs[{placeOf(input).x(), input->width()}] << input->objectName();
+                }
+            }
+            QStringList places;
+            for (auto it = inputs.cbegin(); it != inputs.cend(); ++it)
+                places << QString("%1 at %2 wide %3").arg(it.value().join(",")).arg(it.key().first).arg(it.key().second);
+            QVERIFY2(inputs.size() <= 1, qPrintable(places.join("; ")));
+        }
+        for (QPushButton *button : w.findChildren<QPushButton *>())
+            QVERIFY2(button->width() == button->sizeHint().width(),
+                     qPrintable(QString("%1: %2, natural %3").arg(button->objectName()).arg(button->width()).arg(button->sizeHint().width())));
+        QWidget *area = w.findChildren<QPushButton *>().first()->parentWidget();
+        QCOMPARE(area->width(), area->sizeHint().width());
         w.closeForm();
     }
 };
 
-VOKAR_TEST_MAIN(TestRegistry)
+VOKAR_TEST_MAIN_ON_SCREEN(TestRegistry, QSize(1366, 768))
 #include "test_registry.moc"

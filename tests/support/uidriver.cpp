@@ -1,10 +1,17 @@
 #include "tests/support/uidriver.h"
 
+#include "core/platform/numbers.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
+#include <QHash>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QTimer>
 
 namespace {
@@ -179,4 +186,96 @@ bool noWindowVisible()
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible() && !qobject_cast<QMessageBox *>(w)) return false;
     return true;
+}
+
+QStringList cutLabels(QWidget *window)
+{
+    QStringList cut;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->text().isEmpty() || label->wordWrap() || !label->isVisible()) continue;
+        // The width the label asks for to show its whole text.
+        const int needed = label->sizeHint().width();
+        if (label->width() < needed)
+            cut << QString("%1: %2, %3 < %4").arg(label->objectName(), label->text()).arg(label->width()).arg(needed);
+    }
+    return cut;
+}
+
+namespace {
+
+// The width a label asks for to show the text, with its font, frame and indent.
+int widthFor(const QLabel *label, const QString &text)
+{
+    QLabel probe(text);
+    probe.setFont(label->font());
+    probe.setFrameStyle(label->frameStyle());
+    probe.setLineWidth(label->lineWidth());
+    probe.setMidLineWidth(label->midLineWidth());
+    probe.setIndent(label->indent());
+    probe.setMargin(label->margin());
+    return probe.sizeHint().width();
+}
+
+int significantDigits(const QString &number)
+{
+    QString mantissa = number.section(QLatin1Char('E'), 0, 0);
+    mantissa.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    mantissa.remove(QRegularExpression(QStringLiteral("^0+")));
+    return int(mantissa.size());
+}
+
+QString placeText(const QRect &r)
+{
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+} // namespace
+
+QStringList narrowValueLabels(QWidget *window)
+{
+    QStringList narrow;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->frameShape() != QFrame::Panel || label->frameShadow() != QFrame::Sunken) continue;
+        const Precision shows = significantDigits(label->text()) > 7 ? Precision::Double : Precision::Single;
+        for (const QString &longest : longestShortTexts(shows))
+            if (label->width() < widthFor(label, longest))
+                narrow << QString("%1: %2 < %3 for %4").arg(label->objectName()).arg(label->width())
+                              .arg(widthFor(label, longest)).arg(longest);
+    }
+    return narrow;
+}
+
+QStringList changedByMaximising(QWidget *window)
+{
+    const auto placeOf = [window](QWidget *w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
+    QHash<QWidget *, QRect> before;
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (w->isVisible()) before.insert(w, placeOf(w));
+    const QSize normal = window->size();
+    window->showMaximized();
+    QApplication::processEvents();
+    QStringList changed;
+    if (window->minimumSize() != window->maximumSize()) changed << "the window can be resized";
+    if (window->size() == normal) changed << "the window was not maximised";
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (placeOf(it.key()) != it.value())
+            changed << QString("%1: %2 -> %3").arg(it.key()->objectName(), placeText(it.value()),
+                                                   placeText(placeOf(it.key())));
+    window->showNormal();
+    QApplication::processEvents();
+    return changed;
+}
+
+void useOffscreenPlatform(QSize screen)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!screen.isValid() || qgetenv("QT_QPA_PLATFORM") != "offscreen") return;
+    // The platform reads its screens from this file when the application starts.
+    static QTemporaryFile config(QDir::tempPath() + "/vokar-offscreen-XXXXXX.json");
+    if (!config.open()) qFatal("cannot write the offscreen platform's configuration");
+    config.write(QString(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                         R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                     .arg(screen.width()).arg(screen.height()).toUtf8());
+    config.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toUtf8());
 }

@@ -96,16 +96,37 @@ T *control(QWidget *window, const char *name)
     return w;
 }
 
+// The labels of the window that cut their text (a label is as wide as its
+// text with its frame and indent), each as "name: text, width < needed".
+QStringList cutLabels(QWidget *window);
+
+// The sunken value labels of the window narrower than the longest number of
+// the precision they show now: a double where the text has more than seven
+// significant digits, a single otherwise.
+QStringList narrowValueLabels(QWidget *window);
+
+// Maximises the window, then shows it normal again: what keeps it from
+// holding its shape, that is its being resizable (its size is not the one
+// its controls ask for) and the controls whose place or size in the window
+// the maximised window changed.
+QStringList changedByMaximising(QWidget *window);
+
 // True when no window of the program is visible.
 bool noWindowVisible();
 
+// Before the application starts: Qt's offscreen platform where no platform
+// is asked for; on the offscreen platform, one screen of the given size
+// where one is given (the platform's own is 800x800).
+void useOffscreenPlatform(QSize screen = QSize());
+
 // main() of a window test: Qt's offscreen platform, and no quitting when the
 // last window closes (the test checks what stays visible instead).
-#define VOKAR_TEST_MAIN(TestClass)                                                              \
+#define VOKAR_TEST_MAIN(TestClass) VOKAR_TEST_MAIN_ON_SCREEN(TestClass, QSize())
+// The same on a screen of the given size.
+#define VOKAR_TEST_MAIN_ON_SCREEN(TestClass, screen)                                            \
     int main(int argc, char **argv)                                                             \
     {                                                                                           \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                     \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                            \
+        useOffscreenPlatform(screen);                                                           \
         QApplication app(argc, argv);                                                           \
         QApplication::setQuitOnLastWindowClosed(false);                                         \
         watchForUnexpectedMessages();                                                           \

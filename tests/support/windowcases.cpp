@@ -259,6 +259,19 @@ void checkFocusMovesOnlyByKey(const WindowCase &c, const QString &box, const QSt
     QVERIFY(w.isLoaded());
 }
 
+void checkLabelsWholeAfterCalculate(const WindowCase &c)
+{
+    PartStressForm &w = open(c);
+    MessageWatcher watcher;
+    fillPart(w, c);
+    calculate(w, c);
+    QCOMPARE(rows(), 1);
+    QVERIFY(!label(w, c.result).isEmpty());
+    QApplication::processEvents();
+    const QStringList cut = cutLabels(&w) + narrowValueLabels(&w);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+}
+
 void addBoxCheckColumns()
 {
     QTest::addColumn<QString>("key");

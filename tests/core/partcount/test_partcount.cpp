@@ -523,6 +523,33 @@ private slots:
 
     // EXIT or the close box of any window of the chain ends the run, in both
     // programs (Olvane keeps the environment window hidden until then).
+    // Each step window, calculated: its labels show their whole texts and
+    // hold the longest number they can show; it has the size its controls ask
+    // for, and maximised, no control moves or grows.
+    void stepKeepsItsShape_data()
+    {
+        QTest::addColumn<int>("step");
+        for (int i = 0; i < stepCount; ++i) QTest::newRow(steps[i].className) << i;
+    }
+    void stepKeepsItsShape()
+    {
+        QFETCH(int, step);
+        const Step &s = steps[step];
+        Form &w = open(s);
+        if (s.typeList) pick(at<PickList>(w, s.typeList), s.typeItem);
+        pick(at<PickList>(w, s.qualityList), s.qualityItem);
+        typeInto(at<QLineEdit>(w, s.countBox), s.count);
+        MessageWatcher watcher;
+        pressIn(w, s.calculate);
+        QCOMPARE(result(s), QString(s.resultText));
+        QApplication::processEvents();
+        const QStringList cut = cutLabels(&w) + narrowValueLabels(&w);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+        const QStringList changed = changedByMaximising(&w);
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join("; ")));
+        w.closeForm();
+    }
+
     void leavingAnyWindowEndsTheRun_data()
     {
         QTest::addColumn<int>("edition");

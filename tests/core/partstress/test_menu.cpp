@@ -9,7 +9,9 @@
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -121,6 +123,31 @@ private slots:
             {"cmdinterconnection", "INTERCONNECTIONS"}, {"cmdrep", "REPORT"}};
         for (const auto &[name, text] : buttons)
             QCOMPARE(control<QPushButton>(&menu, name)->text(), QString(text));
+    }
+
+    // The menu has the size its lists and buttons ask for; maximised, no
+    // control moves or grows: each caption stays above its list.
+    void keepsItsShapeWhenMaximised()
+    {
+        const QStringList changed = changedByMaximising(&menu);
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join("; ")));
+    }
+
+    // Each list is as wide as its longest item, and the menu is centred at
+    // the size it is shown with.
+    void listsShowTheirLongestItemInACentredMenu()
+    {
+        QApplication::processEvents();
+        for (PickList *l : menu.findChildren<PickList *>()) {
+            QComboBox whole;
+            whole.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            whole.addItems(itemsOf(l));
+            QVERIFY2(l->width() >= whole.sizeHint().width(),
+                     qPrintable(QString("%1: %2 < %3").arg(l->objectName()).arg(l->width()).arg(whole.sizeHint().width())));
+        }
+        const QPoint offset = menu.frameGeometry().center() - menu.screen()->geometry().center();
+        QVERIFY2(qAbs(offset.x()) <= 3 && qAbs(offset.y()) <= 3,
+                 qPrintable(QString("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
     }
 
     void listsFollowTheEnvironment_data()

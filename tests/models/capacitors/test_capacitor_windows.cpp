@@ -321,6 +321,10 @@ private slots:
         checkArmingEvents(rowCase(windows()));
     }
 
+    // Calculated, every label shows its whole text.
+    void labelsWholeAfterCalculate_data() { addWindowRows(windows()); }
+    void labelsWholeAfterCalculate() { checkLabelsWholeAfterCalculate(rowCase(windows())); }
+
     // The part against the handbook, its base rate as the windows' examples
     // give it, and the first list focused when the window opens.
     void handbookValues_data() { addHandRows(); }

@@ -142,6 +142,10 @@ private slots:
         checkArmingEvents(rowCase(windows()));
     }
 
+    // Calculated, every label shows its whole text.
+    void labelsWholeAfterCalculate_data() { addWindowRows(windows()); }
+    void labelsWholeAfterCalculate() { checkLabelsWholeAfterCalculate(rowCase(windows())); }
+
     void opensFromTheMenu_data();
     void opensFromTheMenu();
     void controlsStandAsTheirRowsSay_data();

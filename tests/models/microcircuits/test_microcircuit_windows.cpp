@@ -221,6 +221,10 @@ private slots:
         checkArmingEvents(find(windows(), key));
     }
 
+    // Calculated, every label shows its whole text.
+    void labelsWholeAfterCalculate_data() { addRows(); }
+    void labelsWholeAfterCalculate() { checkLabelsWholeAfterCalculate(rowCase(windows())); }
+
     // "Back" shows the menu and closes the window.
     void backToTheMenu_data() { addRows(); }
     void backToTheMenu()
@@ -742,6 +746,28 @@ private slots:
         QVERIFY(holdsFocus(control<QWidget>(&w, "cmbFF")));
         QCOMPARE(label(w, "lblFF"), QString());
         QCOMPARE(label(w, "lblres"), QString());
+    }
+
+    // Calculated from a sum with every digit of a single, the hybrid's
+    // labels show their whole texts.
+    void hybridLabelsWholeAfterCalculate()
+    {
+        environmentCode = "GF";
+        reportTotal = 1.234567E-05f;
+        frmHYB &w = form<frmHYB>();
+        w.showForm();
+        activate(&w);
+        MessageWatcher watcher;
+        pick(control<PickList>(&w, "cmbq"), "Class B");
+        typeInto(control<QLineEdit>(&w, "txty"), "0.7");
+        pick(control<PickList>(&w, "cmbFF"), "Linear, f < 10 MHz");
+        press(control<QPushButton>(&w, "cmdcalch"));
+        QCOMPARE(watcher.texts(), QStringList());
+        QCOMPARE(label(w, "lblsuma"), QString("1.234567E-05"));
+        QVERIFY(!label(w, "lblres").isEmpty());
+        QApplication::processEvents();
+        const QStringList cut = cutLabels(&w) + narrowValueLabels(&w);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
     }
 
     // The years box of the hybrid, and the learning factor it gives.

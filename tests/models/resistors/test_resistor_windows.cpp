@@ -253,6 +253,10 @@ private slots:
         checkArmingEvents(windowCase(key));
     }
 
+    // Calculated, every label shows its whole text.
+    void labelsWholeAfterCalculate_data() { addWindowRows(); }
+    void labelsWholeAfterCalculate() { checkLabelsWholeAfterCalculate(rowCase(windows())); }
+
     // With the focus in a box that arms on leaving, a click on "Calculate"
     // first runs the box's check, which arms: the click records the part
     // again right after a recorded one.

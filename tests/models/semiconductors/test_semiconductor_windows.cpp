@@ -288,6 +288,10 @@ private slots:
         checkArmingEvents(windowCase(key));
     }
 
+    // Calculated, every label shows its whole text.
+    void labelsWholeAfterCalculate_data() { addWindowRows(); }
+    void labelsWholeAfterCalculate() { checkLabelsWholeAfterCalculate(rowCase(windows())); }
+
     // Leaving the GaAs FET window's power box arms it, so a click on
     // "Calculate" from that box records the part again.
     void clickOnCalculateLeavesTheBoxFirst_data()
