@@ -229,7 +229,8 @@ private slots:
     void textTooLongForTheScreenIsCutAndWholeInItsTooltip()
     {
         resetRun();
-        const QString caption = QString("Transistors, Low frequency, Bipolar -NPN and PNP; ").repeated(6);
+        // 250 characters: within wt_caption's 255, far wider than the screen.
+        const QString caption = QString("Transistors, Low frequency, Bipolar -NPN and PNP; ").repeated(5);
         record("huge", caption, "RL", 0.5);
         w.showForm();
         pick(cmbName(), "huge");
