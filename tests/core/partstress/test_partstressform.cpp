@@ -31,6 +31,7 @@ class TestPartStressForm : public QObject {
     {
         windows_ << new FixtureWindow(options);
         FixtureWindow &w = *windows_.last();
+        w.setOpener(&form<frmPSM_base>()); // as the menu opens a window
         w.showForm();
         activate(&w);
         return w;
