@@ -2,6 +2,7 @@
 
 #include "core/environmentwindow.h"
 #include "core/partcount/partcountsteps.h"
+#include "core/partcount/partcountsummary.h"
 #include "core/platform/datasource.h"
 #include "core/platform/messages.h"
 
@@ -10,6 +11,7 @@
 void connectWindows(const std::vector<ModelWindow> &modelWindows)
 {
     frmEnv::setMethodOpeners([] { form<frmVokar1>().showForm(); }, [] { form<frmPSM_base>().showForm(); });
+    setPartCountEnd(&formRef<Frm_total>);
     setMenuWindows(modelWindows);
 }
 

@@ -6,10 +6,10 @@
 
 #include <vector>
 
-// Joins the windows that open one another across the layers: the
+// Joins the windows that open one another across the layers and rooms: the
 // environment window's two methods (the first part-count step, the
-// part-stress menu) and the menu's table of model windows, which `models/`
-// holds.
+// part-stress menu), the summary after the last part-count step, and the
+// menu's table of model windows, which `models/` holds.
 void connectWindows(const std::vector<ModelWindow> &modelWindows);
 
 // Starts one of the two programs in a running QApplication: opens the data
