@@ -2,7 +2,6 @@
 
 #include "core/platform/datasource.h"
 #include "core/platform/messages.h"
-#include "core/methods.h"
 #include "core/runvalues.h"
 #include "core/platform/widgets.h"
 
@@ -11,7 +10,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+frmEnv::MethodOpener frmEnv::openPartCount = nullptr;
+frmEnv::MethodOpener frmEnv::openPartStress = nullptr;
+
 frmEnv::frmEnv() : Form(QStringLiteral("frmEnv"), QStringLiteral("Environment")) { fixSizeToControls(); }
+
+void frmEnv::setMethodOpeners(MethodOpener partCount, MethodOpener partStress)
+{
+    openPartCount = partCount;
+    openPartStress = partStress;
+}
 
 void frmEnv::buildControls(QWidget *body)
 {
@@ -35,8 +43,8 @@ void frmEnv::buildControls(QWidget *body)
     setCancelButton(cmdExit);
 
     connect(cbENV, &PickList::picked, this, [this](const QString &text) { environmentCode = text; });
-    connect(cmdNext, &QPushButton::clicked, this, [this] { startMethod(&openPartCountMethod); });
-    connect(CmdPSM, &QPushButton::clicked, this, [this] { startMethod(&openPartStressMethod); });
+    connect(cmdNext, &QPushButton::clicked, this, [this] { startMethod(openPartCount); });
+    connect(CmdPSM, &QPushButton::clicked, this, [this] { startMethod(openPartStress); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { closeForm(); });
 }
 
@@ -47,12 +55,16 @@ void frmEnv::onLoad()
     cbENV->clearText();
     // The first statement of the run: when it fails (reported), the data
     // source is of no use and the window does not open.
-    if (!fillKeyList(cbENV, QStringLiteral("envir"), QStringLiteral("envir_c"), std::nullopt,
-                     QStringLiteral("envir_c")))
+    const std::optional<QStringList> environments =
+        fillKeyList(QStringLiteral("envir"), QStringLiteral("envir_c"), std::nullopt, QStringLiteral("envir_c"));
+    if (!environments) {
         closeForm();
+        return;
+    }
+    cbENV->addItems(*environments);
 }
 
-void frmEnv::startMethod(void (*openFirstWindow)())
+void frmEnv::startMethod(MethodOpener openFirstWindow)
 {
     if (environmentCode.isEmpty()) {
         showMessage(this, QStringLiteral("Choise your environment first"));
@@ -63,7 +75,7 @@ void frmEnv::startMethod(void (*openFirstWindow)())
     circuitName = txtName->text();
     // The next window is shown before this one goes, so that the run never
     // passes through a moment without a visible window.
-    openFirstWindow();
+    if (openFirstWindow) openFirstWindow();
     if (edition() == Edition::Olvane)
         hideForm();
     else

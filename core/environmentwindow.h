@@ -12,15 +12,23 @@ class frmEnv : public Form {
 public:
     frmEnv();
 
+    // Shows the first window of a prediction method.
+    using MethodOpener = void (*)();
+    // The two methods' first windows, as the start-up names them.
+    static void setMethodOpeners(MethodOpener partCount, MethodOpener partStress);
+
 protected:
     void buildControls(QWidget *body) override;
     void onLoad() override;
 
 private:
-    void startMethod(void (*openFirstWindow)());
+    void startMethod(MethodOpener openFirstWindow);
     // True when the method may start: the name is new, or its rows were
     // deleted on the user's Yes.
     bool checkCircuitName();
+
+    static MethodOpener openPartCount;
+    static MethodOpener openPartStress;
 
     PickList *cbENV = nullptr;
     QLineEdit *txtName = nullptr;

@@ -1,10 +1,19 @@
 #include "core/program.h"
 
-#include "core/platform/datasource.h"
 #include "core/environmentwindow.h"
+#include "core/partcount/partcountsteps.h"
+#include "core/partcount/partcountsummary.h"
+#include "core/platform/datasource.h"
 #include "core/platform/messages.h"
 
 #include <QApplication>
+
+void connectWindows(const std::vector<ModelWindow> &modelWindows)
+{
+    frmEnv::setMethodOpeners([] { form<frmVokar1>().showForm(); }, [] { form<frmPSM_base>().showForm(); });
+    setPartCountEnd(&formRef<Frm_total>);
+    setMenuWindows(modelWindows);
+}
 
 bool startProgram(Edition which)
 {
@@ -25,9 +34,10 @@ bool startProgram(Edition which)
     return environment.isLoaded();
 }
 
-int runProgram(int argc, char **argv, Edition which)
+int runProgram(int argc, char **argv, Edition which, const std::vector<ModelWindow> &modelWindows)
 {
     QApplication app(argc, argv);
+    connectWindows(modelWindows);
     if (!startProgram(which)) return 1;
     return app.exec();
 }

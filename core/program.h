@@ -1,5 +1,16 @@
 #pragma once
+// The program's start: the layers joined, the data source opened, the
+// environment window shown.
+#include "core/partstress/menu.h"
 #include "core/runvalues.h"
+
+#include <vector>
+
+// Joins the windows that open one another across the layers and rooms: the
+// environment window's two methods (the first part-count step, the
+// part-stress menu), the summary after the last part-count step, and the
+// menu's table of model windows, which `models/` holds.
+void connectWindows(const std::vector<ModelWindow> &modelWindows);
 
 // Starts one of the two programs in a running QApplication: opens the data
 // source "vokar" and shows the environment window. When the data source
@@ -8,6 +19,6 @@
 // window is shown.
 bool startProgram(Edition which);
 
-// main() of the two programs: runs until the last visible window closes;
-// exits with 1 when the start fails.
-int runProgram(int argc, char **argv, Edition which);
+// main() of the two programs: joins the windows, then runs until the last
+// visible window closes; exits with 1 when the start fails.
+int runProgram(int argc, char **argv, Edition which, const std::vector<ModelWindow> &modelWindows);

@@ -1,14 +1,24 @@
 #include "core/runvalues.h"
 
 namespace {
+
 Edition currentEdition = Edition::Tarkesh;
-}
+
+QString nameOf(Edition e) { return e == Edition::Olvane ? QStringLiteral("Olvane") : QStringLiteral("Tarkesh"); }
+
+// Until main sets the edition, the program is Tarkesh by name too.
+[[maybe_unused]] const bool named = [] {
+    setProgramName(nameOf(currentEdition));
+    return true;
+}();
+
+} // namespace
 
 Edition edition() { return currentEdition; }
-void setEdition(Edition e) { currentEdition = e; }
-QString programName()
+void setEdition(Edition e)
 {
-    return currentEdition == Edition::Olvane ? QStringLiteral("Olvane") : QStringLiteral("Tarkesh");
+    currentEdition = e;
+    setProgramName(nameOf(e));
 }
 
 QString environmentCode;

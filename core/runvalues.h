@@ -1,14 +1,15 @@
 #pragma once
 // Values of the run that every window shares.
+#include "core/platform/messages.h"
+
 #include <QString>
 
 enum class Edition { Tarkesh, Olvane };
 
-// Which of the two programs is running; set once by main.
+// Which of the two programs is running; set once by main. Setting it names
+// the program (programName, the default title of its messages).
 Edition edition();
 void setEdition(Edition e);
-// The program's name: the default title of its messages.
-QString programName();
 
 // Environment of use (a symbol of table envir) and the circuit's name, fixed
 // by the environment window for the rest of the run.

@@ -129,7 +129,7 @@ void PartCountStep::readLoadFactor()
 {
     if (!t.loadFactor) return;
     const LoadFactor &f = *t.loadFactor;
-    const std::optional<FieldFactor> read = environmentFactorLookup(f.table, f.envColumn, f.column);
+    const std::optional<FieldFactor> read = environmentFactorLookup(f.table, f.envColumn, f.column, environmentCode);
     float &factor = f.isEnvironmentFactor ? environmentFactor : genericFailureRate;
     QLabel *label = f.isEnvironmentFactor ? environmentLabel : rateLabel;
     factor = read ? read->value : 0;
@@ -143,13 +143,19 @@ void PartCountStep::fillTypeList()
     const TypeRates &types = *t.types;
     std::optional<KeyFilter> filter;
     if (!types.envColumn.isEmpty()) filter = KeyFilter{types.envColumn, environmentCode};
-    fillKeyList(typeList, types.rates.table, types.rates.keyColumn, filter,
-                types.sorted ? types.rates.keyColumn : QString());
+    if (const auto keys = fillKeyList(types.rates.table, types.rates.keyColumn, filter,
+                                      types.sorted ? types.rates.keyColumn : QString()))
+        typeList->addItems(*keys);
 }
 
 void PartCountStep::fillQualityList()
 {
-    if (t.quality) fillKeyList(qualityList, t.quality->table, t.quality->keyColumn);
+    if (t.quality) fillQualityList(*t.quality);
+}
+
+void PartCountStep::fillQualityList(const FactorTable &table)
+{
+    if (const auto keys = fillKeyList(table.table, table.keyColumn)) qualityList->addItems(*keys);
 }
 
 void PartCountStep::arm(bool emptyCount)
@@ -208,7 +214,7 @@ void PartCountStep::rebuildQualityList(const FactorTable &table)
     qualityListTable = table.table;
     qualityList->clearText();
     qualityList->clear();
-    fillKeyList(qualityList, table.table, table.keyColumn);
+    fillQualityList(table);
 }
 
 void PartCountStep::chooseQuality(const QString &text)

@@ -108,6 +108,8 @@ private:
     void readLoadFactor();
     void fillTypeList();
     void fillQualityList();
+    // Adds the qualities of the table to the quality list.
+    void fillQualityList(const FactorTable &table);
     void chooseType(const QString &text);
     void chooseQuality(const QString &text);
     // The step accepts the next "Calculate" and the count box takes the focus;

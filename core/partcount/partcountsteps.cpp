@@ -1,12 +1,15 @@
 #include "core/partcount/partcountsteps.h"
 
 #include "core/environmentwindow.h"
-#include "core/partcount/partcountsummary.h"
 #include "core/runvalues.h"
 
 namespace {
 
 using C = StepControl;
+
+// The window after the last step, as the start-up names it.
+FormRef chainEnd = nullptr;
+Form &endOfChain() { return chainEnd(); }
 
 // Generic failure rates by environment: MIL-HDBK-217F appendix A.
 const PartCountStepTable resistors{
@@ -178,12 +181,14 @@ const PartCountStepTable interconnections{
     .notArmedMessage = QStringLiteral("Press next button or choose next interconnection"),
     .countMessage = QStringLiteral("Enter number of interconnections"),
     .nextQuestion = QStringLiteral("Do you have interconnections?"),
-    .next = &formRef<Frm_total>,
+    .next = &endOfChain,
     .closesOnUnload = {&formRef<frmVokar1>, &formRef<frmVokar2>, &formRef<FrmVokarconnectors>,
                        &formRef<frmEnv>, &formRef<FrmTR>, &formRef<Frmcon>},
 };
 
 } // namespace
+
+void setPartCountEnd(FormRef end) { chainEnd = end; }
 
 frmVokar1::frmVokar1() : PartCountStep(resistors) {}
 frmVokar2::frmVokar2() : PartCountStep(capacitors) {}

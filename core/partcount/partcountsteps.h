@@ -4,6 +4,10 @@
 // interconnection assemblies with plated through holes.
 #include "core/partcount/partcountstep.h"
 
+// The window that the last step's "NEXT" shows: the summary of the class
+// totals (partcountsummary.h), which closes the steps when it closes.
+void setPartCountEnd(FormRef end);
+
 class frmVokar1 : public PartCountStep {
     Q_OBJECT
 public:

@@ -4,7 +4,6 @@
 #include "core/report/reportwindow.h"
 #include "core/runvalues.h"
 #include "core/platform/widgets.h"
-#include "models/registry.h"
 
 #include <QEvent>
 #include <QVBoxLayout>
@@ -13,23 +12,11 @@
 
 #include <algorithm>
 
-namespace {
-
-std::vector<MenuControl> withModelOpeners(std::vector<MenuControl> menu)
-{
-    for (MenuControl &control : menu)
-        for (MenuWindow &w : control.windows)
-            if (!w.open) w.open = modelWindowOpener(w.window);
-    return menu;
-}
-
-} // namespace
-
 std::vector<MenuControl> &partStressMenu()
 {
-    // The model windows' openers come from the models' table; a key whose
-    // window is not there opens nothing.
-    static std::vector<MenuControl> menu = withModelOpeners({
+    // The model windows' openers come from the models' table, which the
+    // start-up hands over (setMenuWindows).
+    static std::vector<MenuControl> menu{
         {"Cmb_TR1", "LblTR1", "TRANSISTORS", "tr_PSM_PE", "type_tr", &transistorType,
          {
              {"Transistors, Low frequency, Bipolar -NPN and PNP", "frmtr1"},
@@ -106,8 +93,20 @@ std::vector<MenuControl> &partStressMenu()
         {"cmdinterconnection", nullptr, "INTERCONNECTIONS", nullptr, nullptr, nullptr,
          {{"INTERCONNECTIONS", "frmPSMinter"}}},
         {"cmdrep", nullptr, "REPORT", nullptr, nullptr, nullptr, {{"REPORT", "Form1", &showWindow<Form1>}}},
-    });
+    };
     return menu;
+}
+
+void setMenuWindows(const std::vector<ModelWindow> &windows)
+{
+    for (MenuControl &control : partStressMenu())
+        for (MenuWindow &w : control.windows) {
+            if (w.open) continue; // a window of core, such as the report
+            const auto model = std::find_if(windows.begin(), windows.end(), [&w](const ModelWindow &m) {
+                return qstrcmp(m.window, w.window) == 0;
+            });
+            if (model != windows.end()) w.open = model->open;
+        }
 }
 
 namespace {
@@ -170,8 +169,10 @@ void frmPSM_base::onLoad()
         });
         // A list that cannot be filled has been reported; the others are
         // still filled.
-        fillKeyList(list(name), QLatin1String(control->table), QLatin1String(control->column),
-                    KeyFilter{QStringLiteral("envir"), environmentCode}, QLatin1String(control->column));
+        if (const auto keys = fillKeyList(QLatin1String(control->table), QLatin1String(control->column),
+                                          KeyFilter{QStringLiteral("envir"), environmentCode},
+                                          QLatin1String(control->column)))
+            list(name)->addItems(*keys);
     }
     fitToControls();
 }
@@ -202,7 +203,7 @@ void frmPSM_base::choose(const MenuControl &control, const QString &text)
     if (control.menuType) *control.menuType = text;
     for (const MenuWindow &w : control.windows) {
         if (text != QLatin1String(w.key)) continue;
-        if (w.open) w.open();
+        if (w.open) w.open(this);
         return;
     }
 }

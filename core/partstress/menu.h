@@ -10,16 +10,32 @@
 
 class QEvent;
 
-// Opens a window of the program; null while the window does not exist yet.
-using WindowOpener = void (*)();
+// Opens a window of the program from the window `opener`, which the opened
+// window shows again when it hands back; null while the window does not
+// exist yet.
+using WindowOpener = void (*)(Form *opener);
 
 // The opener of a window class: shows its one instance (loads it, or only
-// brings it to the front).
+// brings it to the front), with its opener set.
 template <class T>
-void showWindow()
+void showWindow(Form *opener)
 {
-    form<T>().showForm();
+    T &window = form<T>();
+    window.setOpener(opener);
+    window.showForm();
 }
+
+// A window that the menu opens by its class name: its opener and its one
+// instance. The start-up hands the menu the models' table of them.
+struct ModelWindow {
+    const char *window; // the window's class name, as the menu's keys name it
+    WindowOpener open;  // shows the window's one instance
+    FormRef form;       // the instance
+};
+
+// Points the menu's keys that open nothing yet at the windows of the table; a
+// key whose window is not there opens nothing.
+void setMenuWindows(const std::vector<ModelWindow> &windows);
 
 // One window that a control of the menu opens.
 struct MenuWindow {

@@ -2,12 +2,10 @@
 
 #include "core/platform/messages.h"
 #include "core/platform/numbers.h"
-#include "core/runvalues.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlField>
@@ -227,21 +225,22 @@ bool openQuery(const QString &sql, const QVariantList &values)
     return true;
 }
 
-bool fillKeyList(QComboBox *list, const QString &table, const QString &keyColumn,
-                 const std::optional<KeyFilter> &filter, const QString &orderColumn)
+std::optional<QStringList> fillKeyList(const QString &table, const QString &keyColumn,
+                                       const std::optional<KeyFilter> &filter, const QString &orderColumn)
 {
     QString sql = QStringLiteral("select %1 from %2").arg(keyColumn, table);
     QVariantList values;
     if (filter) sql += QStringLiteral(" where ") + whereClause({*filter}, values);
     if (!orderColumn.isEmpty()) sql += QStringLiteral(" order by ") + orderColumn;
-    if (!openQuery(sql, values)) return false;
+    if (!openQuery(sql, values)) return std::nullopt;
     SharedRecordset &set = sharedRecordset();
     const int key = set.columnIndex(keyColumn);
+    QStringList keys;
     while (!set.atEnd()) {
-        list->addItem(fieldText(set.field(key)));
+        keys << fieldText(set.field(key));
         set.moveNext();
     }
-    return true;
+    return keys;
 }
 
 std::optional<float> factorLookupWhere(const QString &table, const QString &factorColumn,
@@ -272,79 +271,75 @@ std::optional<float> factorLookup(const QString &table, const QString &factorCol
     return factorLookupWhere(table, factorColumn, {{keyColumn, key}});
 }
 
-bool environmentFactorQuery(const QString &table, const QString &typeColumn,
-                            const QString &factorColumn, const QString &typeText,
-                            float &factor, QLabel *label)
+namespace {
+
+// Walks the rows of an open query, the last row's factor winning; a field
+// that is not a number stops the walk (reported, naming the row's keys).
+LastRowFactor lastRowOf(const QString &table, const QString &factorColumn, const QString &keys)
 {
-    const QString sql = QStringLiteral("select %1 from %2 where %3 = ? and envir = ?")
-                            .arg(factorColumn, table, typeColumn);
-    if (!openQuery(sql, {typeText, environmentCode})) return false;
     SharedRecordset &set = sharedRecordset();
+    LastRowFactor read;
     while (!set.atEnd()) {
         const std::optional<float> value = toFactor(set.field(factorColumn));
         if (!value) {
-            factor = 0;
-            if (label) label->clear();
             set.close();
-            reportNotNumber(table, factorColumn, typeText + QStringLiteral("\", \"") + environmentCode);
-            return false;
+            reportNotNumber(table, factorColumn, keys);
+            return {std::nullopt, true};
         }
-        factor = *value;
-        if (label) label->setText(shortText(factor));
+        read.last = FieldFactor{*value, shortText(*value)};
         set.moveNext();
     }
-    return true;
+    return read;
 }
 
-namespace {
-
-// Opens the rows of the run's environment in the shared result set.
-bool openEnvironmentRows(const QString &table, const QString &envColumn, const QString &factorColumn)
+// Opens the rows of the environment in the shared result set.
+bool openEnvironmentRows(const QString &table, const QString &envColumn, const QString &factorColumn,
+                         const QString &environment)
 {
     const QString sql = QStringLiteral("select %1 from %2 where %3 = ?")
                             .arg(factorColumn, table, envColumn);
-    return openQuery(sql, {environmentCode});
+    return openQuery(sql, {environment});
 }
 
 } // namespace
 
-std::optional<FieldFactor> environmentFactorLookup(const QString &table, const QString &envColumn,
-                                                   const QString &factorColumn)
+LastRowFactor environmentFactorQuery(const QString &table, const QString &typeColumn,
+                                     const QString &factorColumn, const QString &typeText,
+                                     const QString &environment)
 {
-    if (!openEnvironmentRows(table, envColumn, factorColumn)) return std::nullopt;
+    const QString sql = QStringLiteral("select %1 from %2 where %3 = ? and envir = ?")
+                            .arg(factorColumn, table, typeColumn);
+    if (!openQuery(sql, {typeText, environment})) return {std::nullopt, true};
+    return lastRowOf(table, factorColumn, typeText + QStringLiteral("\", \"") + environment);
+}
+
+std::optional<FieldFactor> environmentFactorLookup(const QString &table, const QString &envColumn,
+                                                   const QString &factorColumn, const QString &environment)
+{
+    if (!openEnvironmentRows(table, envColumn, factorColumn, environment)) return std::nullopt;
     SharedRecordset &set = sharedRecordset();
     if (set.atEnd()) {
         set.close();
-        reportNoRow(table, environmentCode);
+        reportNoRow(table, environment);
         return std::nullopt;
     }
     const QVariant field = set.field(factorColumn);
     set.close();
     const std::optional<float> value = toFactor(field);
     if (!value) {
-        reportNotNumber(table, factorColumn, environmentCode);
+        reportNotNumber(table, factorColumn, environment);
         return std::nullopt;
     }
     return FieldFactor{*value, fieldText(field)};
 }
 
-std::optional<float> environmentFactorLastRow(const QString &table, const QString &envColumn,
-                                              const QString &factorColumn)
+std::optional<FieldFactor> environmentFactorLastRow(const QString &table, const QString &envColumn,
+                                                    const QString &factorColumn, const QString &environment)
 {
-    if (!openEnvironmentRows(table, envColumn, factorColumn)) return std::nullopt;
-    SharedRecordset &set = sharedRecordset();
-    std::optional<float> last;
-    while (!set.atEnd()) {
-        last = toFactor(set.field(factorColumn));
-        if (!last) {
-            set.close();
-            reportNotNumber(table, factorColumn, environmentCode);
-            return std::nullopt;
-        }
-        set.moveNext();
-    }
-    set.close();
-    return last;
+    if (!openEnvironmentRows(table, envColumn, factorColumn, environment)) return std::nullopt;
+    const LastRowFactor read = lastRowOf(table, factorColumn, environment);
+    sharedRecordset().close();
+    return read.last;
 }
 
 bool appendPartRecord(const QString &caption, double failureRate,

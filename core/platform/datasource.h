@@ -8,11 +8,10 @@
 // is returned to the caller, which stops its handler: nothing is recorded
 // and no state changes.
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
-class QComboBox;
-class QLabel;
 class QSqlDatabase;
 
 // Name of the ODBC data source the program opens.
@@ -72,12 +71,13 @@ struct KeyFilter {
     QVariant value;
 };
 
-// Adds the key of every selected row, as text, to the end of the list. With
-// an ordering column the rows come in its ascending order, else in the data
-// source's order. The list is not cleared; the result set stays open.
-bool fillKeyList(QComboBox *list, const QString &table, const QString &keyColumn,
-                 const std::optional<KeyFilter> &filter = std::nullopt,
-                 const QString &orderColumn = QString());
+// The key of every selected row, as text, for the caller to add to the end
+// of its list. With an ordering column the rows come in its ascending order,
+// else in the data source's order. The result set stays open. No value after
+// a failure (reported).
+std::optional<QStringList> fillKeyList(const QString &table, const QString &keyColumn,
+                                       const std::optional<KeyFilter> &filter = std::nullopt,
+                                       const QString &orderColumn = QString());
 
 // The factor of the first row whose key column equals the key text, in single
 // precision; the result set is closed. A missing row or a field that is null
@@ -96,30 +96,42 @@ std::optional<float> factorLookupWhere(const QString &table, const QString &fact
                                        const QList<KeyFilter> &keys, bool reportMissingRow = true,
                                        bool *missingRow = nullptr);
 
-// Environment factor by type and environment: every row whose type column
-// equals `typeText` and whose envir equals environmentCode sets `factor` and
-// the label, the last row winning. No row leaves both as they were. The result
-// set stays open. False after a failure (reported).
-bool environmentFactorQuery(const QString &table, const QString &typeColumn,
-                            const QString &factorColumn, const QString &typeText,
-                            float &factor, QLabel *label);
-
-// A factor read from the first row of a table keyed by environment alone.
+// A factor read from the data source and the text that its label shows: the
+// field's own text (a read by environment alone), else the factor's short
+// text.
 struct FieldFactor {
     float value = 0;   // single precision
-    QString text;      // the field as the data source gives it
+    QString text;
 };
+
+// What a walk through the rows of an environment found: the factor of the
+// last row, or none where no row matched. `failed` after a failure of the data
+// source or a field that is not a number (reported).
+struct LastRowFactor {
+    std::optional<FieldFactor> last;
+    bool failed = false;
+};
+
+// Environment factor by type and environment: every row whose type column
+// equals `typeText` and whose envir equals `environment`, the last row
+// winning. The result set stays open.
+LastRowFactor environmentFactorQuery(const QString &table, const QString &typeColumn,
+                                     const QString &factorColumn, const QString &typeText,
+                                     const QString &environment);
+
+// The first row of a table keyed by environment alone; no value where it has
+// no row or the field is not a number (reported).
 std::optional<FieldFactor> environmentFactorLookup(const QString &table, const QString &envColumn,
-                                                   const QString &factorColumn);
+                                                   const QString &factorColumn, const QString &environment);
+
+// The environment factor of every row of the environment, the last one
+// winning; no value where the table has no row or a field is not a number
+// (reported). The result set is closed.
+std::optional<FieldFactor> environmentFactorLastRow(const QString &table, const QString &envColumn,
+                                                    const QString &factorColumn, const QString &environment);
 
 // Appends one row to work_table. `sub` without a value leaves wt_sub null.
 // True only when the row was stored; a failure has been reported.
-// The environment factor of every row of the environment, the last one
-// winning; no value where the table has no row or a field is not a number
-// (reported).
-std::optional<float> environmentFactorLastRow(const QString &table, const QString &envColumn,
-                                              const QString &factorColumn);
-
 bool appendPartRecord(const QString &caption, double failureRate,
                       const std::optional<QString> &sub, const QString &name);
 

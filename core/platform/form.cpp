@@ -173,6 +173,11 @@ void Form::closeForm()
 
 void Form::hideForm() { hide(); }
 
+void Form::showOpener()
+{
+    if (opener_) opener_->showForm();
+}
+
 void Form::closeEvent(QCloseEvent *event)
 {
     if (isLoaded()) unload();

@@ -29,6 +29,12 @@ public:
     void closeForm();
     void hideForm();
 
+    // The hook by which the window that opened this one is shown again when
+    // this one hands back (a model window's "Back", the report's closing):
+    // whoever shows this window sets it; without one nothing is shown.
+    void setOpener(Form *opener) { opener_ = opener; }
+    void showOpener();
+
     // How the focus leaves a box: by a key (Tab, or Enter or Esc where they
     // press a button of the window), or by a mouse press on another control,
     // whose own action (a button's click, a list opening) is to follow.
@@ -80,6 +86,7 @@ private:
     QHash<QWidget *, LeaveCheck> checks_;
     QPointer<QPushButton> default_;
     QPointer<QPushButton> cancel_;
+    QPointer<Form> opener_;
 };
 
 // The one instance of a window class.

@@ -1,12 +1,16 @@
 #include "core/platform/messages.h"
 
-#include "core/runvalues.h"
-
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
 
 namespace {
+
+QString &programNameSetting()
+{
+    static QString name;
+    return name;
+}
 
 QMessageBox::Icon boxIcon(MsgIcon icon)
 {
@@ -28,6 +32,10 @@ int runBox(QWidget *window, const QString &title, const QString &text, MsgIcon i
 }
 
 } // namespace
+
+void setProgramName(const QString &name) { programNameSetting() = name; }
+
+QString programName() { return programNameSetting(); }
 
 void showMessage(QWidget *window, const QString &text, MsgTitle title, MsgIcon icon)
 {

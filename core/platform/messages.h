@@ -6,6 +6,11 @@
 class QWidget;
 
 enum class MsgTitle { Caption, Program };
+
+// The program's name: the default title of its messages. The start-up sets
+// it before the first window shows.
+void setProgramName(const QString &name);
+QString programName();
 enum class MsgIcon { None, Critical, Information };
 
 // An OK message. `window` is the window the message belongs to (its caption

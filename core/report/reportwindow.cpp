@@ -1,7 +1,6 @@
 #include "core/report/reportwindow.h"
 
 #include "core/platform/datasource.h"
-#include "core/partstress/menu.h"
 #include "core/platform/messages.h"
 #include "core/platform/numbers.h"
 #include "core/runvalues.h"
@@ -297,8 +296,9 @@ void Form1::onLoad()
 
 void Form1::onUnload()
 {
-    // Olvane leaves the part-stress menu as it is.
-    if (edition() == Edition::Tarkesh) form<frmPSM_base>().showForm();
+    // Tarkesh shows the window that opened the report (the part-stress
+    // menu); Olvane leaves it as it is.
+    if (edition() == Edition::Tarkesh) showOpener();
 }
 
 void Form1::chooseCircuit(const QString &name)

@@ -18,7 +18,7 @@ QString text(const char *s) { return QString::fromUtf8(s); }
 } // namespace
 
 CapacitorForm::CapacitorForm(const CapacitorWindow &window)
-    : PartStressForm(QLatin1String(window.window), text(window.caption),
+    : RatedForm(QLatin1String(window.window), text(window.caption),
                      EnvironmentSource::byType(QStringLiteral("PSM_CAPACITORS"), QStringLiteral("type"),
                                                QStringLiteral("PE"), capacitorType),
                      Precision::Single),

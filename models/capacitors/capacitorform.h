@@ -16,7 +16,7 @@
 //
 // A window is one declaration: a CapacitorWindow of its texts and control
 // names, and its model (constants, styles, ratings) from capacitorformulas.
-#include "core/partstress/partstressform.h"
+#include "models/rated/ratedform.h"
 #include "models/capacitors/capacitorformulas.h"
 
 // A list of the window's own beside the quality list, read from a table:
@@ -83,7 +83,7 @@ struct CapacitorWindow {
     bool resultBelowButtons = false;
 };
 
-class CapacitorForm : public PartStressForm {
+class CapacitorForm : public RatedForm {
     Q_OBJECT
 public:
     explicit CapacitorForm(const CapacitorWindow &window);

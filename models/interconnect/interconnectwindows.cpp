@@ -128,7 +128,11 @@ void frmPSMconnection::declare(QWidget *body)
     PickList *cbGr = addFactorList(body, "Cb_gr", QStringLiteral("Quality grade"),
                                    {QStringLiteral("con_qf"), QStringLiteral("qgrade"), QStringLiteral("qf")},
                                    qualityFactor, "Lb_qf", QStringLiteral("Quality Factor"), false);
-    afterPick(cbType, emptyAndFocusStep(txtNumC_));
+    // A new type asks for its number of connections anew.
+    afterPick(cbType, [box = txtNumC_] {
+        box->clear();
+        box->setFocus();
+    });
     addButtons(body, "CmdcompC", "cmdb", "Lblrate", BackOrder::MenuThenClose,
                {.unit = QString(),
                 .resultCaption = QStringLiteral("Failure rate for connections is:"),

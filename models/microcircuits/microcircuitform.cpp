@@ -42,9 +42,8 @@ QLineEdit *MicrocircuitForm::addEnergyBox(QWidget *container, const QString &cap
 
 QLineEdit *MicrocircuitForm::addJunctionTemperatureBox(QWidget *container)
 {
-    txtt_ = addTemperatureBox(container,
-                              boxtests::range(0, 175, QStringLiteral("Input value between 0 and 175 "), false),
-                              QStringLiteral("Junction Temperature"));
+    txtt_ = addBox(container, "txtt", QStringLiteral("Junction Temperature"),
+                   boxtests::range(0, 175, QStringLiteral("Input value between 0 and 175 "), false));
     return txtt_;
 }
 
@@ -99,6 +98,7 @@ void MicrocircuitForm::checkTemperature()
 }
 
 double MicrocircuitForm::activationEnergy() const { return readDecimal(txteff_->text()); }
+double MicrocircuitForm::temperature() const { return readDecimal(txtt_->text()); }
 double MicrocircuitForm::years() const { return readDecimal(txty_->text()); }
 
 // ---------------------------------------------------------------------------

@@ -32,7 +32,7 @@ protected:
     // `txteff`: 0 and above.
     QLineEdit *addEnergyBox(QWidget *container,
                             const QString &caption = QStringLiteral("Effective Activation Energy(eV)"));
-    // `txtt`: 0 to 175 °C (the contract's temperature box).
+    // `txtt`: 0 to 175 °C.
     QLineEdit *addJunctionTemperatureBox(QWidget *container);
     // `txty`: 0 and above.
     QLineEdit *addYearsBox(QWidget *container,
@@ -52,6 +52,7 @@ protected:
 
     // Typed values, read again by "Calculate".
     double activationEnergy() const;
+    double temperature() const;
     double years() const;
 
     PickList *cmbq_ = nullptr;

@@ -8,7 +8,7 @@
 #include <QLabel>
 
 ResistorForm::ResistorForm(const QString &className, const QString &caption, Precision precision)
-    : PartStressForm(className, caption,
+    : RatedForm(className, caption,
                      EnvironmentSource::byType(QStringLiteral("PSM_RESISTORS"), QStringLiteral("type"),
                                                QStringLiteral("PE"), resistorType),
                      precision)

@@ -2,7 +2,7 @@
 // What every resistor model window shares: the environment factor of the
 // resistor models (PSM_RESISTORS by the menu's resistor type), the quality and
 // resistance-range lists, and the rows of the base failure rate built from
-// the contract's shared boxes (number of parts, temperature, power stress).
+// the rated boxes (temperature, power stress) and the number of parts.
 //
 // Two families build on it:
 //  - FixedResistorForm: the fixed resistors whose base failure rate follows
@@ -12,7 +12,7 @@
 //    taps and voltage factors and, for two of them, a construction class.
 // The network (9.4) and the thermistor (9.8) windows state their own frames
 // with the helpers of ResistorForm.
-#include "core/partstress/partstressform.h"
+#include "models/rated/ratedform.h"
 
 // Object names of a window's controls below its frames.
 struct ResistorControls {
@@ -23,7 +23,7 @@ struct ResistorControls {
     BackOrder backOrder = BackOrder::MenuThenClose;
 };
 
-class ResistorForm : public PartStressForm {
+class ResistorForm : public RatedForm {
     Q_OBJECT
 public:
     ResistorForm(const QString &className, const QString &caption, Precision precision);

@@ -25,7 +25,7 @@ PickList *DiodeForm::addTypeAndTemperatureFrames(QWidget *body, const QString &t
                           &columns);
     grid->addWidget(new QLabel(QStringLiteral("Failures/mil Hours"), fb), row, column + 1);
     QGroupBox *pT = addFrame(body, "pT", "pT");
-    addTemperatureBox(pT, 175, "Junction Temperature");
+    addBox(pT, "txtt", "Junction Temperature", boxtests::range(0, 175, "Input value between 0 and 175", true));
     addValueRow(pT, "Temperature Factor", "lblpt");
     resetsOnLoad(temperatureFactor);
     return cmbstyle;
@@ -61,7 +61,8 @@ void DiodeForm::requireInOrder(PickList *quality, QLineEdit *count, PickList *ty
 
 float DiodeForm::computeTemperatureFactor(TemperatureConstant constant)
 {
-    temperatureFactor = float(junctionTemperatureFactor(constant, temperature()));
+    const double t = readDecimal(findChild<QLineEdit *>(QStringLiteral("txtt"))->text());
+    temperatureFactor = float(junctionTemperatureFactor(constant, t));
     showValue(findChild<QLabel *>(QStringLiteral("lblpt")), temperatureFactor);
     return temperatureFactor;
 }

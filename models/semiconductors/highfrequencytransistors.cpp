@@ -88,7 +88,7 @@ void frmtr6::declare(QWidget *body)
            boxtests::range(0, 5, "Input value between 0 and 5", false));
     addBox(fb, "txtP", "Output Power (W)",
            boxtests::range(0, 600, "Input value between 0 and 600", false));
-    addBaseRateLabel(fb, QString());
+    addUnitRow(fb, "Base Failure Rate", "lblfr", QString());
 
     QGroupBox *pT = addFrame(body, "pT", "pT");
     addChoiceList(pT, "cmbmet", "Type of Metalization", {"Gold Metalization", "Aluminum Metalization"},
@@ -154,7 +154,8 @@ bool frmtr6::computeBaseFailureRate()
     const QString f = textOf(this, "txtf"), p = textOf(this, "txtP");
     if (f.isEmpty() || p.isEmpty())
         return refuse("Input value for frequency and Output value", MsgTitle::Program, nullptr);
-    baseFailureRate = showBaseRate(highPowerBaseRate(readDecimal(f), readDecimal(p)));
+    baseFailureRate = highPowerBaseRate(readDecimal(f), readDecimal(p));
+    showIn(this, "lblfr", baseFailureRate);
     return true;
 }
 
@@ -194,7 +195,7 @@ void frmtr7::declare(QWidget *body)
     addBox(fb, "txtP", "Average Output Power (W)",
            boxtests::range(0, 6, "Input value between 0 and 6", false),
            true);
-    addBaseRateLabel(fb, QString());
+    addUnitRow(fb, "Base Failure Rate", "lblfr", QString());
 
     QGroupBox *pT = addFrame(body, "pT", "pT");
     addJunctionTemperatureBox(pT, "txtTj", "Chanel Temperature",
@@ -226,7 +227,8 @@ void frmtr7::declare(QWidget *body)
         if (!rate)
             return refuse("Caution!!!(1<=F<=10; P<0.1) or (4<=F<=10; 0.1<=P<=6)", "Caution!",
                           findChild<QLineEdit *>(QStringLiteral("txtf")));
-        baseFailureRate = showBaseRate(*rate);
+        baseFailureRate = *rate;
+        showIn(this, "lblfr", baseFailureRate);
         return true;
     });
     requireText(txtnum7, "Input value for number of TR");

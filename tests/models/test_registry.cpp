@@ -29,7 +29,7 @@ class TestRegistry : public QObject {
     {
         QFETCH(int, index);
         const ModelWindow &entry = modelWindows()[std::size_t(index)];
-        entry.open();
+        entry.open(&form<frmPSM_base>());
         QApplication::processEvents();
         return entry.form();
     }
@@ -74,7 +74,7 @@ private slots:
         const ModelWindow &entry = modelWindows()[std::size_t(index)];
         Form &w = entry.form();
         QCOMPARE(w.objectName(), QString(entry.window));
-        entry.open();
+        entry.open(&form<frmPSM_base>());
         QVERIFY(w.isVisible());
         QApplication::processEvents();
         QVERIFY2(w.width() <= 1366 && w.height() <= 700,

@@ -61,16 +61,15 @@ void FixtureWindow::declare(QWidget *body)
     addBox(fb, "txtl", QStringLiteral("Length"),
            {boxtests::above(Reader::Locale, 10, QStringLiteral("Input value < 10"), OnRefusal::Keep, false,
                             MsgTitle::Caption)});
-    addBaseRateLabel(fb, QString(), QStringLiteral("Base Rate"));
-    afterPick(cmbk, makeEditableStep(txtd));
-    afterPick(cmbk, focusStep(txtd));
+    addUnitRow(fb, QStringLiteral("Base Rate"), "lblfr", QString());
+    afterPick(cmbk, [txtd] { txtd->setReadOnly(false); });
+    afterPick(cmbk, [txtd] { txtd->setFocus(); });
 
     addEnvironmentLabel(body, "lblenv", QStringLiteral("Environment Factor"), "E");
     QLineEdit *txtn = addCountBox(body, "txtn", QStringLiteral("Number of parts"));
     ButtonTexts texts;
     if (options_.recordsNothing) texts = {QStringLiteral("CALCULATE"), QStringLiteral("BACK"), QString(), QString()};
     addButtons(body, "cmdcalc", "cmdb", "lblres", options_.backOrder, texts);
-    if (options_.firstFocus) setFirstFocus(findChild<QWidget *>(QLatin1String(options_.firstFocus)));
 
     if (options_.environmentAtCalculate)
         addEnvironmentReading(cmbsrc, {{QStringLiteral("MIL-SPEC"), QStringLiteral("FX_ENV"),
@@ -85,6 +84,12 @@ void FixtureWindow::declare(QWidget *body)
     });
     requireText(txtn, QStringLiteral("Input value for number of parts"));
     requireText(txtc, QStringLiteral("Input value for C"));
+}
+
+void FixtureWindow::onLoad()
+{
+    PartStressForm::onLoad();
+    if (options_.firstFocus) findChild<QWidget *>(QLatin1String(options_.firstFocus))->setFocus();
 }
 
 std::optional<double> FixtureWindow::computeRate()

@@ -32,6 +32,8 @@ public:
 
 protected:
     void declare(QWidget *body) override;
+    // The contract's Load, then the focus on the first focus named.
+    void onLoad() override;
     std::optional<double> computeRate() override;
 
 private:

@@ -3,7 +3,9 @@
 #include "core/platform/dataloader.h"
 #include "core/platform/datasource.h"
 #include "core/platform/form.h"
+#include "core/program.h"
 #include "core/runvalues.h"
+#include "models/registry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -105,6 +107,7 @@ void openTestDataSource(bool withShippedRows)
                         : loadSqlFiles(dbConnection(), {testDataDir() + QStringLiteral("/schema.sql")},
                                        &reason);
     if (!ok) fail(QStringLiteral("cannot load the data: ") + reason);
+    connectWindows(modelWindows());
 }
 
 void reopenTestDataSourceAs(const QString &user, const QString &password)

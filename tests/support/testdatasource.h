@@ -25,7 +25,9 @@ QString testPostgresServer();
 // Points ODBC at the test's own configuration (ODBCSYSINI and ODBCINI, before
 // the first connection of the process), opens the program's connection and
 // creates the schema; with `withShippedRows` it also loads the shipped
-// reference rows. Fails the process on any error.
+// reference rows; then joins the windows as the program's start does (the
+// menu's table of model windows, the environment window's two methods).
+// Fails the process on any error.
 void openTestDataSource(bool withShippedRows);
 
 // Opens the program's connection again on the test's PostgreSQL server, as

@@ -54,6 +54,7 @@ PartStressForm &open(const WindowCase &c, const QString &environment)
     if (c.family->menuType) *c.family->menuType = c.key;
     circuitName = "board";
     PartStressForm &w = c.window();
+    w.setOpener(&form<frmPSM_base>());
     w.showForm();
     activate(&w);
     return w;

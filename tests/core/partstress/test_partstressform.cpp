@@ -3,6 +3,7 @@
 // steps after a pick, refusals partway through "Calculate", the window that
 // records nothing, the environment sources, first focus, "Back" order, frames
 // side by side and the product helper.
+#include "core/partstress/environmentreading.h"
 #include "core/partstress/menu.h"
 #include "core/platform/numbers.h"
 #include "core/runvalues.h"
@@ -31,6 +32,7 @@ class TestPartStressForm : public QObject {
     {
         windows_ << new FixtureWindow(options);
         FixtureWindow &w = *windows_.last();
+        w.setOpener(&form<frmPSM_base>()); // as the menu opens a window
         w.showForm();
         activate(&w);
         return w;
@@ -363,6 +365,73 @@ private slots:
         activate(&w);
         QVERIFY(qAbs(control<QLabel>(&w, "lblq")->geometry().center().y()
                      - control<PickList>(&w, "cmbq")->geometry().center().y()) <= 2);
+    }
+
+    // What a window keeps of a computed rate, with no window and no data
+    // source: the rate at its precision, accepted where it is finite at that
+    // precision and, for a window that records, above 0.
+    void storeRule_data()
+    {
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<bool>("single");
+        QTest::addColumn<bool>("records");
+        QTest::addColumn<double>("kept");
+        QTest::addColumn<bool>("accepted");
+        const double third = 1.0 / 3, big = 1e300, inf = std::numeric_limits<double>::infinity();
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("single rounds once") << third << true << true << double(float(third)) << true;
+        QTest::newRow("double keeps") << third << false << true << third << true;
+        QTest::newRow("0 not recorded") << 0.0 << true << true << 0.0 << false;
+        QTest::newRow("below 0 not recorded") << -0.5 << false << true << -0.5 << false;
+        QTest::newRow("0 shown where nothing is recorded") << 0.0 << true << false << 0.0 << true;
+        QTest::newRow("negative shown where nothing is recorded") << -2.0 << false << false << -2.0 << true;
+        QTest::newRow("beyond single") << big << true << true << inf << false;
+        QTest::newRow("beyond single, nothing recorded") << big << true << false << inf << false;
+        QTest::newRow("within double") << big << false << true << big << true;
+        QTest::newRow("infinite") << inf << false << false << inf << false;
+        QTest::newRow("not a number") << nan << true << true << nan << false;
+    }
+    void storeRule()
+    {
+        QFETCH(double, rate);
+        QFETCH(bool, single);
+        QFETCH(bool, records);
+        QFETCH(double, kept);
+        QFETCH(bool, accepted);
+        const StoredRate stored = ::storeRule(rate, single ? Precision::Single : Precision::Double, records);
+        QCOMPARE(stored.accepted, accepted);
+        if (std::isnan(kept))
+            QVERIFY(std::isnan(stored.value));
+        else
+            QCOMPARE(stored.value, kept);
+    }
+
+    // The environment factor that a reading gives: the factor with its
+    // label's text, or none where the window keeps what it holds.
+    void environmentReadings()
+    {
+        execSql("insert into FX_ENV values ('Broken', 'GF', 'x')");
+        const auto cleanup = qScopeGuard([] { execSql("delete from FX_ENV where type = 'Broken'"); });
+        const QString broken = "Broken";
+        const auto read = [](const EnvironmentSource &source, const QString &environment) {
+            const std::optional<FieldFactor> f = readEnvironmentFactor(source, environment);
+            return f ? QString("%1 '%2'").arg(double(f->value)).arg(f->text) : QString("none");
+        };
+        MessageWatcher watcher;
+        QCOMPARE(read(byType(), "GF"), QString("2 '2'"));
+        QCOMPARE(read(byType(), "CL"), QString("none"));
+        QCOMPARE(read(EnvironmentSource::byEnvironment("FX_ENVROWS", "envir", "pe"), "GF"), QString("4 '4'"));
+        QCOMPARE(read(EnvironmentSource::byEnvironmentLastRow("FX_ENVROWS", "envir", "pe"), "GF"), QString("5 '5'"));
+        QCOMPARE(read(EnvironmentSource::byEnvironmentLastRow("FX_ENVROWS", "envir", "pe"), "CL"), QString("none"));
+        QVERIFY(watcher.messages().isEmpty());
+        // A by-type factor that cannot be read: 0 and an empty label, reported.
+        QCOMPARE(read(EnvironmentSource::byType("FX_ENV", "type", "PE", broken), "GF"), QString("0 ''"));
+        QCOMPARE(watcher.messages().size(), 1);
+        // At "Calculate", from the table that the picked item names.
+        const std::vector<ListedEnvironment> tables{{"MIL-SPEC", "FX_ENV", "envir", "PE"},
+                                                    {"LOWER QUALITY", "FX_ENVROWS", "envir", "pe"}};
+        QCOMPARE(readListedEnvironment(tables, "LOWER QUALITY", "GF")->value, 5.0f);
+        QVERIFY(!readListedEnvironment(tables, "", "GF"));
     }
 
     // The product in the stated order in double precision, rounded once.

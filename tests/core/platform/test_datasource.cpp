@@ -34,20 +34,20 @@ private slots:
 
     void fillKeyListAppendsInOrderAndFilters()
     {
+        // The keys, for the caller to add after the items its list holds.
         QComboBox list;
         list.addItem("already");
-        QVERIFY(fillKeyList(&list, "fx_quality", "quality"));
+        const std::optional<QStringList> keys = fillKeyList("fx_quality", "quality");
+        QVERIFY(keys);
+        list.addItems(*keys);
         QCOMPARE(itemsOf(&list), (QStringList{"already", "S", "R", "R", "Null", "Text", "Huge", "O'Brien",
                                               "Comma", "Tail", "Letter", "Infinite"}));
         QVERIFY(sharedRecordset().isOpen());
 
-        QComboBox filtered;
-        QVERIFY(fillKeyList(&filtered, "fx_env", "PE", KeyFilter{"envir", "GF"}, "PE"));
-        QCOMPARE(itemsOf(&filtered), (QStringList{"2", "3"}));
-
-        QComboBox none;
-        QVERIFY(fillKeyList(&none, "fx_env", "type", KeyFilter{"envir", "CL"}));
-        QCOMPARE(none.count(), 0);
+        QCOMPARE(fillKeyList("fx_env", "PE", KeyFilter{"envir", "GF"}, "PE"), (QStringList{"2", "3"}));
+        const std::optional<QStringList> none = fillKeyList("fx_env", "type", KeyFilter{"envir", "CL"});
+        QVERIFY(none);
+        QCOMPARE(none->size(), 0);
     }
 
     void factorLookupReadsTheFirstRowInSingle()
@@ -89,40 +89,36 @@ private slots:
 
     void environmentFactorQueryKeepsTheLastRow()
     {
-        QLabel label;
-        float factor = 0;
-        environmentCode = "GF";
-        QVERIFY(environmentFactorQuery("fx_env", "type", "pe", "A", factor, &label));
-        QCOMPARE(factor, 3.0f);
-        QCOMPARE(label.text(), QString("3"));
+        // The last row's factor with the text its label shows.
+        const LastRowFactor last = environmentFactorQuery("fx_env", "type", "pe", "A", "GF");
+        QVERIFY(!last.failed);
+        QVERIFY(last.last);
+        QCOMPARE(last.last->value, 3.0f);
+        QCOMPARE(last.last->text, QString("3"));
+        QVERIFY(sharedRecordset().isOpen());
 
-        // No row: factor and label stay as they were, no message.
+        // No row: no factor, so that the window keeps what it holds; no message.
         MessageWatcher watcher;
-        label.setText("kept");
-        environmentCode = "CL";
-        QVERIFY(environmentFactorQuery("fx_env", "type", "pe", "A", factor, &label));
-        QCOMPARE(factor, 3.0f);
-        QCOMPARE(label.text(), QString("kept"));
+        const LastRowFactor none = environmentFactorQuery("fx_env", "type", "pe", "A", "CL");
+        QVERIFY(!none.failed);
+        QVERIFY(!none.last);
         QVERIFY(watcher.messages().isEmpty());
 
-        // A field that is not a number: message, factor 0, label empty.
-        environmentCode = "GB";
-        QVERIFY(!environmentFactorQuery("fx_env", "type", "pe", "B", factor, &label));
-        QCOMPARE(factor, 0.0f);
-        QVERIFY(label.text().isEmpty());
+        // A field that is not a number: message, failed, no factor.
+        const LastRowFactor failed = environmentFactorQuery("fx_env", "type", "pe", "B", "GB");
+        QVERIFY(failed.failed);
+        QVERIFY(!failed.last);
         QCOMPARE(watcher.messages().size(), 1);
     }
 
     void environmentFactorLookupReadsTheFirstRow()
     {
-        environmentCode = "GB";
-        const auto first = environmentFactorLookup("fx_alone", "in_envir", "gfr");
+        const auto first = environmentFactorLookup("fx_alone", "in_envir", "gfr", "GB");
         QVERIFY(first);
         QCOMPARE(first->value, 0.5f);
         QCOMPARE(first->text, QString("0.5"));
         MessageWatcher watcher;
-        environmentCode = "ML";
-        QVERIFY(!environmentFactorLookup("fx_alone", "in_envir", "gfr"));
+        QVERIFY(!environmentFactorLookup("fx_alone", "in_envir", "gfr", "ML"));
         QCOMPARE(watcher.texts(), QStringList{"Table fx_alone has no row for \"ML\"."});
     }
 
@@ -152,8 +148,7 @@ private slots:
     void failedStatementsAreReportedNotSuccess()
     {
         MessageWatcher watcher;
-        QComboBox list;
-        QVERIFY(!fillKeyList(&list, "no_such_table", "quality"));
+        QVERIFY(!fillKeyList("no_such_table", "quality"));
         QCOMPARE(factorLookup("no_such_table", "pq", "quality", "S"), std::nullopt);
         execSql("alter table work_table rename to work_table_away");
         const bool stored = appendPartRecord("Fixed Film", 1.0, std::nullopt, "x");

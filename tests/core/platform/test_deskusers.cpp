@@ -206,9 +206,9 @@ private slots:
         QCOMPARE(queryRows("select count(*) from information_schema.tables where table_schema = ?", {desk1}, admin()),
                  (QList<QStringList>{{"1"}}));
         // The desk reads the shared tables as before.
-        QComboBox list;
-        QVERIFY(fillKeyList(&list, "envir", "envir_c"));
-        QCOMPARE(list.count(), 14);
+        const std::optional<QStringList> keys = fillKeyList("envir", "envir_c");
+        QVERIFY(keys);
+        QCOMPARE(keys->size(), 14);
     }
 
     // A login that was given no table of its own is refused at its first
@@ -221,8 +221,7 @@ private slots:
         QVERIFY(!appendPartRecord("Fixed Film", 0.5, std::nullopt, "board"));
         QCOMPARE(circuitHasRows("shared"), std::nullopt);
         QVERIFY(!clearWorkTable());
-        QComboBox list;
-        QVERIFY(!fillKeyList(&list, "envir", "envir_c"));
+        QVERIFY(!fillKeyList("envir", "envir_c"));
         QCOMPARE(watcher.messages().size(), 4);
         for (const QString &text : watcher.texts())
             QVERIFY2(text.startsWith("The data source \"vokar\" failed:") && text.contains("permission denied"),

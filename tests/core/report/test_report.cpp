@@ -109,6 +109,7 @@ class TestReport : public QObject {
         record("alpha", "Fixed Mica", QVariant(), 0.25);
         record("beta", "Fixed Glass", "CYR", 2.0);
         record("alpha", "Fixed Film Power", "RD", 0.25);
+        w.setOpener(&form<frmPSM_base>()); // as the menu's "REPORT" opens it
         w.showForm();
         activate(&w);
     }
