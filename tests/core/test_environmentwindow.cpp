@@ -52,8 +52,10 @@ private slots:
         QVERIFY(cbENV()->text().isEmpty());
         QCOMPARE(boardTotal, 0.0f);
         QVERIFY(environmentCode.isEmpty());
-        QCOMPARE(control<QLabel>(&w, "Label1")->text(), QString("Environment"));
-        QCOMPARE(control<QLabel>(&w, "Label2")->text(), QString("Name of circuit"));
+        CONTROL(Label1, QLabel, &w, "Label1");
+        QCOMPARE(Label1->text(), QString("Environment"));
+        CONTROL(Label2, QLabel, &w, "Label2");
+        QCOMPARE(Label2->text(), QString("Name of circuit"));
         QCOMPARE(txtName()->maxLength(), 20);
         QCOMPARE(button("cmdNext")->text(), QString("PART COUNT METHOD"));
         QCOMPARE(button("CmdPSM")->text(), QString("PART STRESS METHOD"));
@@ -194,7 +196,8 @@ private slots:
     void olvaneKeepsTheWindowHidden()
     {
         open(Edition::Olvane);
-        QCOMPARE(control<QLabel>(&w, "Label2")->text(), QString("File Name"));
+        CONTROL(Label2, QLabel, &w, "Label2");
+        QCOMPARE(Label2->text(), QString("File Name"));
         pick(cbENV(), "AIC");
         typeInto(txtName(), "file");
         press(button("CmdPSM"));

@@ -109,6 +109,13 @@ T *control(QWidget *window, const char *name, Where where = Where::current())
     return w;
 }
 
+// The text of a label, box, button or list; empty for null.
+template <class T>
+QString textOf(const T *control)
+{
+    return control ? control->text() : QString();
+}
+
 // In a test function: `var`, the window's control of that name and type;
 // where the window has none, the test fails and the function returns.
 #define CONTROL(var, T, window, name)                                                           \

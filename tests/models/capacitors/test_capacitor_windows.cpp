@@ -191,7 +191,7 @@ private slots:
         calculate(w, c);
         QCOMPARE(watcher.texts(), QStringList{h.hotRefusal});
         QCOMPARE(watcher.messages().last().title, programName());
-        auto *txtt = control<QLineEdit>(&w, "txtt");
+        CONTROL(txtt, QLineEdit, &w, "txtt");
         QVERIFY(holdsFocus(txtt));
         QCOMPARE(txtt->text(), h.hotEmptied ? QString() : QString(h.hot));
         QVERIFY(label(w, "lblfr").isEmpty());
@@ -236,7 +236,8 @@ private slots:
         QVERIFY(leaveWith(control<QLineEdit>(&w, box), text).messages.isEmpty());
         QVERIFY2(closeTo(w.capacitanceFactor, expected), qPrintable(QString::number(w.capacitanceFactor)));
         QCOMPARE(label(w, lbl), shortText(w.capacitanceFactor));
-        control<QWidget>(&w, "cmbq")->setFocus(); // not in the count box, whose check would refuse
+        CONTROL(cmbq, QWidget, &w, "cmbq");
+        cmbq->setFocus(); // not in the count box, whose check would refuse
         QCOMPARE(leaveWith(control<QLineEdit>(&w, box), "0").messages, QStringList{"Input value > 0"});
         QVERIFY(closeTo(w.capacitanceFactor, expected));
         QCOMPARE(label(w, lbl), shortText(w.capacitanceFactor));
@@ -290,8 +291,10 @@ private slots:
         for (QLabel *l : w.findChildren<QLabel *>()) shown << l->text();
         for (const QString &t : texts) QVERIFY2(shown.contains(t), qPrintable(t));
         QCOMPARE(shown.count("Failures/mil Hours"), failuresPerMillionHours);
-        QCOMPARE(control<QPushButton>(&w, c.controls.calculate)->text(), window == "frmc3" ? "Calculate " : "Calculate");
-        QCOMPARE(control<QPushButton>(&w, c.controls.back)->text(), QString("Back"));
+        CONTROL(calculateButton, QPushButton, &w, c.controls.calculate);
+        QCOMPARE(calculateButton->text(), window == "frmc3" ? "Calculate " : "Calculate");
+        CONTROL(backButton, QPushButton, &w, c.controls.back);
+        QCOMPARE(backButton->text(), QString("Back"));
     }
 
     // The capacitance and quality frames (Frame2 "pCV", Frame3 "pQ") lie side
@@ -308,9 +311,9 @@ private slots:
         QFETCH(QString, window);
         QFETCH(bool, qualityLeft);
         PartStressForm &w = open(caseOf(window));
-        auto *frame1 = control<QGroupBox>(&w, "Frame1");
-        auto *frame2 = control<QGroupBox>(&w, "Frame2");
-        auto *frame3 = control<QGroupBox>(&w, "Frame3");
+        CONTROL(frame1, QGroupBox, &w, "Frame1");
+        CONTROL(frame2, QGroupBox, &w, "Frame2");
+        CONTROL(frame3, QGroupBox, &w, "Frame3");
         QCOMPARE(QStringList({frame1->title(), frame2->title(), frame3->title()}), QStringList({"fb", "pCV", "pQ"}));
         const QPoint fb = frame1->mapTo(&w, QPoint());
         const QPoint cv = frame2->mapTo(&w, QPoint());
@@ -335,9 +338,13 @@ private slots:
         QFETCH(bool, micaGlassCeramic);
         const WindowCase &c = caseOf(window);
         PartStressForm &w = open(c);
-        const auto top = [&w](const char *name) { return control<QWidget>(&w, name)->mapTo(&w, QPoint()).y(); };
-        QCOMPARE(top("txts") == top("txtt"), micaGlassCeramic);
-        QCOMPARE(top(c.controls.result) > top(c.controls.calculate), micaGlassCeramic);
+        CONTROL(txts, QWidget, &w, "txts");
+        CONTROL(txtt, QWidget, &w, "txtt");
+        CONTROL(result, QWidget, &w, c.controls.result);
+        CONTROL(calculateButton, QWidget, &w, c.controls.calculate);
+        const auto top = [&w](const QWidget *control) { return control->mapTo(&w, QPoint()).y(); };
+        QCOMPARE(top(txts) == top(txtt), micaGlassCeramic);
+        QCOMPARE(top(result) > top(calculateButton), micaGlassCeramic);
     }
 
     // 10.1 to 10.6 hold λb in double precision and show it so; the others

@@ -126,7 +126,7 @@ void TestInterconnectWindows::opensFromTheMenu()
         QCOMPARE(readDecimal(label(w, qPrintable(envLabel))), double(pe));
     }
     for (const QString &l : lists) {
-        auto *list = control<PickList>(&w, qPrintable(l));
+        CONTROL(list, PickList, &w, qPrintable(l));
         QVERIFY2(!itemsOf(list).isEmpty(), qPrintable(l));
         QVERIFY(list->text().isEmpty());
     }
@@ -166,10 +166,11 @@ void TestInterconnectWindows::controlsStandAsTheirRowsSay()
     QFETCH(QString, second);
     QFETCH(bool, beside);
     PartStressForm &w = open(find(windows(), key));
-    const QRect a = control<QWidget>(&w, qPrintable(first))->geometry();
-    const QRect b = control<QWidget>(&w, qPrintable(second))->geometry();
-    const QWidget *grid = control<QWidget>(&w, qPrintable(first))->parentWidget();
-    QCOMPARE(control<QWidget>(&w, qPrintable(second))->parentWidget(), grid);
+    CONTROL(firstControl, QWidget, &w, qPrintable(first));
+    CONTROL(secondControl, QWidget, &w, qPrintable(second));
+    const QRect a = firstControl->geometry();
+    const QRect b = secondControl->geometry();
+    QCOMPARE(secondControl->parentWidget(), firstControl->parentWidget());
     if (!beside) {
         QVERIFY2(b.top() > a.bottom(), "not below");
         return;
@@ -289,7 +290,7 @@ void TestInterconnectWindows::coilShowsTheHandbookBaseRate()
 void TestInterconnectWindows::connectionTypeEmptiesAndFocusesTheCount()
 {
     PartStressForm &w = open(find(windows(), "CONNECTIONS"));
-    auto *count = control<QLineEdit>(&w, "txtNumC");
+    CONTROL(count, QLineEdit, &w, "txtNumC");
     typeInto(count, "5");
     pick(control<PickList>(&w, "Cb_type"), "Weld");
     QVERIFY(count->text().isEmpty());
@@ -318,7 +319,8 @@ void TestInterconnectWindows::connectionCountOfZeroIsRefusedOnLeaving()
     calculate(w, c);
     QCOMPARE(watcher.texts().last(), QString("Enter number of connections"));
     QCOMPARE(watcher.messages().last().title, c.caption);
-    QVERIFY(control<QLineEdit>(&w, "txtNumC")->text().isEmpty());
+    CONTROL(txtNumC, QLineEdit, &w, "txtNumC");
+    QVERIFY(txtNumC->text().isEmpty());
     QCOMPARE(rows(), 0);
 }
 
@@ -352,7 +354,8 @@ void TestInterconnectWindows::connectorRefusesInputsWithoutARate()
     QCOMPARE(watcher.texts(), QStringList{"enter number"});
     QCOMPARE(watcher.messages().last().title, QString("Tarkesh"));
     QVERIFY(holdsFocus(control<QWidget>(&w, qPrintable(box))));
-    QCOMPARE(control<QLineEdit>(&w, qPrintable(box))->text(), text);
+    CONTROL(boxControl, QLineEdit, &w, qPrintable(box));
+    QCOMPARE(boxControl->text(), text);
     QVERIFY(w.readyToAdd);
     QCOMPARE(rows(), 0);
 }

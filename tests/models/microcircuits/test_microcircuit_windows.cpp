@@ -141,7 +141,8 @@ private slots:
         QCOMPARE(calculateWith(w, c, {{"cmbC2", package}, {"txtnpin", refused}}, &titles), QStringList{message});
         QCOMPARE(titles, QStringList{"Tarkesh"});
         QVERIFY(holdsFocus(control<QWidget>(&w, "txtnpin")));
-        QCOMPARE(control<QLineEdit>(&w, "txtnpin")->text(), refused);
+        CONTROL(txtnpin, QLineEdit, &w, "txtnpin");
+        QCOMPARE(txtnpin->text(), refused);
         QVERIFY(w.readyToAdd);
         QCOMPARE(rows(), 0);
         QCOMPARE(label(w, c.controls.result), QString());
@@ -345,7 +346,8 @@ private slots:
                                     message}));
         QCOMPARE(titles[1], c.caption);
         QVERIFY(holdsFocus(control<QWidget>(&w, qPrintable(list))));
-        QCOMPARE(control<PickList>(&w, qPrintable(list))->text(), QString());
+        CONTROL(listControl, PickList, &w, qPrintable(list));
+        QCOMPARE(listControl->text(), QString());
         QCOMPARE(rows(), 0);
         QVERIFY(w.readyToAdd);
     }
@@ -474,7 +476,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QStringList, names);
         PartStressForm &w = open(find(windows(), key));
-        auto *frame = control<QWidget>(&w, "hCYC");
+        CONTROL(frame, QWidget, &w, "hCYC");
         QList<QWidget *> shown;
         for (QWidget *child : frame->findChildren<QWidget *>())
             if (names.contains(child->objectName())) shown << child;
@@ -500,8 +502,10 @@ private slots:
         QCOMPARE(w.windowTitle(), QString("HYBRIDS"));
         QCOMPARE(w.environmentFactor, 2.0f);
         QCOMPARE(label(w, "lblenv"), queryRows("select pe from PE_HYB where envir = 'GF'")[0][0]);
-        QCOMPARE(control<QPushButton>(&w, "cmdcalch")->text(), QString("CALCULATE"));
-        QCOMPARE(control<QPushButton>(&w, "cmdbH")->text(), QString("BACK"));
+        CONTROL(cmdcalch, QPushButton, &w, "cmdcalch");
+        QCOMPARE(cmdcalch->text(), QString("CALCULATE"));
+        CONTROL(cmdbH, QPushButton, &w, "cmdbH");
+        QCOMPARE(cmdbH->text(), QString("BACK"));
         QVERIFY(holdsFocus(control<QWidget>(&w, "cmbFF")));
         press(control<QPushButton>(&w, "cmdbH"));
         QVERIFY(!w.isLoaded());
@@ -517,7 +521,7 @@ private slots:
         frmHYB &w = form<frmHYB>();
         w.showForm();
         activate(&w);
-        auto *calculateButton = control<QPushButton>(&w, "cmdcalch");
+        CONTROL(calculateButton, QPushButton, &w, "cmdcalch");
         const struct {
             const char *message;
             bool captionTitle;

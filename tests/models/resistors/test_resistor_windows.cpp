@@ -155,12 +155,14 @@ private slots:
         activate(&w);
         if (!closes) {
             // As it was left: its pick, its factor, its readiness.
-            QCOMPARE(control<PickList>(&w, "cmbq")->text(), quality.text);
+            CONTROL(cmbq, PickList, &w, "cmbq");
+            QCOMPARE(cmbq->text(), quality.text);
             QVERIFY(w.qualityFactor != 0);
             QVERIFY(w.readyToAdd);
             return;
         }
-        QVERIFY(control<PickList>(&w, "cmbq")->text().isEmpty());
+        CONTROL(cmbq, PickList, &w, "cmbq");
+        QVERIFY(cmbq->text().isEmpty());
         QCOMPARE(label(w, "lblq"), QString());
         QVERIFY(!w.readyToAdd);
         QCOMPARE(w.qualityFactor, 0.0f);
@@ -239,7 +241,7 @@ private slots:
         ResistorForm &w = open(c);
         MessageWatcher watcher;
         fillPart(w, c);
-        auto *box = control<QLineEdit>(&w, "txtntaps");
+        CONTROL(box, QLineEdit, &w, "txtntaps");
         box->setText(taps); // the box's check refuses an empty text on leaving
         calculate(w, c);
         QCOMPARE(rows(), 1);

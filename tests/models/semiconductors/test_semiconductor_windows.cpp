@@ -86,8 +86,9 @@ private slots:
                                                  {item, environment})[0][0];
                     QCOMPARE(w.environmentFactor, pe.toFloat());
                     QCOMPARE(label(w, c.controls.environment), shortText(pe.toFloat()));
-                    QVERIFY(!itemsOf(control<PickList>(&w, c.controls.quality)).isEmpty());
-                    QVERIFY(control<PickList>(&w, c.controls.quality)->text().isEmpty());
+                    CONTROL(quality, PickList, &w, c.controls.quality);
+                    QVERIFY(!itemsOf(quality).isEmpty());
+                    QVERIFY(quality->text().isEmpty());
                     w.closeForm();
                 }
             }
@@ -375,7 +376,7 @@ private slots:
     {
         const WindowCase &c = windowCase(highPower);
         PartStressForm &w = open(c);
-        auto *txtdf = control<QLineEdit>(&w, "txtdf");
+        CONTROL(txtdf, QLineEdit, &w, "txtdf");
         QVERIFY(txtdf->isReadOnly());
         pick(control<PickList>(&w, "cmbappl"), "CW");
         QVERIFY(txtdf->isReadOnly());
@@ -436,9 +437,12 @@ private slots:
         MessageWatcher watcher;
         fillPart(w, c);
         // Typed but never left, or never typed: the boxes' checks do not run.
-        control<QPushButton>(&w, c.controls.calculate)->setFocus();
-        control<QLineEdit>(&w, "txtf")->setText(f);
-        control<QLineEdit>(&w, "txtP")->setText(p);
+        CONTROL(calculateButton, QPushButton, &w, c.controls.calculate);
+        calculateButton->setFocus();
+        CONTROL(txtf, QLineEdit, &w, "txtf");
+        txtf->setText(f);
+        CONTROL(txtP, QLineEdit, &w, "txtP");
+        txtP->setText(p);
         calculate(w, c);
         if (shown.isEmpty()) {
             QCOMPARE(watcher.texts(), QStringList{"Caution!!!(1<=F<=10; P<0.1) or (4<=F<=10; 0.1<=P<=6)"});
@@ -478,7 +482,8 @@ private slots:
         MessageWatcher watcher;
         fillPart(w, c);
         act(w, {qPrintable(box), text, true});
-        control<QPushButton>(&w, c.controls.calculate)->setFocus();
+        CONTROL(calculateButton, QPushButton, &w, c.controls.calculate);
+        calculateButton->setFocus();
         calculate(w, c);
         QCOMPARE(watcher.texts(), QStringList{invalidResultMessage});
         QCOMPARE(watcher.messages()[0].title, c.caption);
@@ -555,8 +560,10 @@ private slots:
         QVERIFY(w.isVisible());
         activate(&w);
         QVERIFY(!w.readyToAdd);
-        QVERIFY(control<PickList>(&w, c.controls.quality)->text().isEmpty());
-        QVERIFY(control<QLineEdit>(&w, c.controls.count)->text().isEmpty());
+        CONTROL(quality, PickList, &w, c.controls.quality);
+        QVERIFY(quality->text().isEmpty());
+        CONTROL(countBox, QLineEdit, &w, c.controls.count);
+        QVERIFY(countBox->text().isEmpty());
         calculate(w, c);
         QCOMPARE(watcher.texts().last(), c.notArmed);
         QCOMPARE(rows(), 0);
