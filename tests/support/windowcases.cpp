@@ -94,12 +94,6 @@ void addWindowRows(const QList<WindowCase> &cases)
     for (const WindowCase &c : cases) QTest::newRow(qPrintable(c.window().objectName())) << QString(c.key);
 }
 
-const WindowCase &rowCase(const QList<WindowCase> &cases)
-{
-    QFETCH(QString, key);
-    return find(cases, key);
-}
-
 void checkOpenedFromTheMenu(const WindowCase &c)
 {
     const WindowFamily &f = *c.family;
@@ -322,16 +316,6 @@ void checkLeavingABox(const WindowCase &c, const QString &box, const QString &te
     if (refused) QCOMPARE(seen.titles[0], captionTitle ? c.caption : QString("Tarkesh"));
     QCOMPARE(seen.focusKept, refused);
     QCOMPARE(seen.text, after);
-}
-
-void checkLeavingABoxRow(const QList<WindowCase> &cases)
-{
-    QFETCH(QString, box);
-    QFETCH(QString, text);
-    QFETCH(QString, message);
-    QFETCH(bool, captionTitle);
-    QFETCH(QString, after);
-    checkLeavingABox(rowCase(cases), box, text, message, captionTitle, after);
 }
 
 } // namespace windowcases

@@ -121,8 +121,6 @@ void fillPart(PartStressForm &w, const WindowCase &c, const QHash<QString, QStri
 const WindowCase &find(const QList<WindowCase> &cases, const QString &key);
 // A data column "key" with one row per window.
 void addWindowRows(const QList<WindowCase> &cases);
-// The case of the current data row's "key".
-const WindowCase &rowCase(const QList<WindowCase> &cases);
 
 // No label of the window shows a number that is not finite.
 void checkNoLabelShowsANonFiniteNumber(QWidget &w);
@@ -159,7 +157,5 @@ void addBoxCheckColumns();
 void addCountAndTemperatureRows(const QList<WindowCase> &cases);
 void checkLeavingABox(const WindowCase &c, const QString &box, const QString &text, const QString &message,
                       bool captionTitle, const QString &after);
-// The same for the current row of a data table made with addBoxCheckColumns.
-void checkLeavingABoxRow(const QList<WindowCase> &cases);
 
 } // namespace windowcases

@@ -1,7 +1,7 @@
 // The nineteen capacitor windows through their real widgets, opened as the
-// menu opens them, on the shipped reference data. Most behaviours are one
-// table over the windows (the shared window-case checks); what only some
-// windows do has a test of its own.
+// menu opens them, on the shipped reference data: what only some windows do.
+// The checks that every model window shares run over the capacitor case
+// table (capacitorcases.cpp) in test_model_windows.
 //
 // Each window's part is recorded in environment GF with 2 parts, at the
 // windows' own example points (the rated temperature with S = S0 in 10.1 to

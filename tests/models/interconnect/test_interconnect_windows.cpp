@@ -1,8 +1,9 @@
 // The coil, relay, connection, printed-board connector and interconnection
 // assembly windows through their real widgets, opened from the part-stress
-// menu, on the shipped reference data in a real ODBC data source. The shared
-// window-case table holds each window's part, its refusals in order, its row
-// and its arming events; what only one window does has a test of its own.
+// menu, on the shipped reference data in a real ODBC data source. The case
+// table (interconnectcases.cpp) holds each window's part, its refusals in
+// order, its row and its arming events, and test_model_windows runs the
+// shared checks over it; what only one window does has a test of its own.
 #include "core/partstress/menu.h"
 #include "core/platform/numbers.h"
 #include "core/runvalues.h"

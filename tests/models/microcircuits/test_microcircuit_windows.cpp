@@ -1,9 +1,10 @@
 // The microcircuit windows through their real widgets on the shipped
-// reference data: one table over the eight windows of the menu's
-// microcircuit list (the shared window-case checks), then what only some of
-// them do: the pin count of each package, the bounded learning factor, the
-// refused cycles, feature size, die area and pin count, and the hybrid window
-// with the report's sum.
+// reference data: "Back" and the handbook rate of each of the eight windows
+// of the menu's microcircuit list, then what only some of them do: the pin
+// count of each package, the bounded learning factor, the refused cycles,
+// feature size, die area and pin count, and the hybrid window with the
+// report's sum. The checks that every model window shares run over the
+// microcircuit case table (microcircuitcases.cpp) in test_model_windows.
 #include "core/partstress/menu.h"
 #include "core/platform/numbers.h"
 #include "core/report/reportwindow.h"

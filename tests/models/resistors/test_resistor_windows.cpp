@@ -1,7 +1,7 @@
 // The thirteen resistor windows through their real widgets on the shipped
-// reference data. Most behaviours are one table over the windows (the
-// shared window-case checks); what only one window does has a test of its
-// own.
+// reference data: what only some windows do. The checks that every model
+// window shares run over the resistor case table (resistorcases.cpp) in
+// test_model_windows.
 #include "core/partstress/menu.h"
 #include "core/platform/numbers.h"
 #include "core/runvalues.h"

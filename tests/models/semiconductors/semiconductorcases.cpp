@@ -159,151 +159,184 @@ void addFocusMovesOnlyByKeyRows()
 // transistors and diodes and 2 for the high-frequency ones.
 const QList<WindowCase> &transistorWindows()
 {
-    static const QList<WindowCase> cases = inFamily(transistors, {
-        {.key = "Transistors, Low frequency, Bipolar -NPN and PNP",
-         .window = &windowOf<frmtr1>,
-         .caption = lowFrequencyBipolar,
-         .controls = {.calculate = "cmdcalc", .back = "cmdb", .result = "lblres1", .count = "txtnum", .quality = "cmbpq"},
-         .notArmed = notArmed,
-         .arm = {{"cmbapl", "Switching"}, typedAndLeft("txtpt", "100")},
-         .refusals = {countOf("txtnum", "TR", "2"), empty("Enter Vs", "txtvf", "0.8"), empty("Enter Pr", "Txtpr", "10"),
-                      choice(" Choise QF", "cmbpq", "JAN")},
-         .rate = [] {
-             return double(lowFrequencyBipolarPartRate(2, powerRatingFactor(10), pt(kLowFrequencyBipolarT, 100),
-                                                       voltageStressFactor(0.8), 2.4f, 6, 0.00074, 0.7f));
-         },
-         .arming = {picked("cmbpq", "JANTX", false), picked("cmbapl", "Linear Amplification", true),
-                    left("txtpt", "25", false), left("Txtpr", "1", false), left("txtvf", "0.5", false),
-                    left("txtnum", "2", false)}},
-        {.key = "Transistors, Low Frequency, SI FET -MOSFET/JFET",
-         .window = &windowOf<frmtr2>,
-         .caption = "Transistors, Low Frequency, SI FET -MOSFET and JFET",
-         .controls = {.calculate = "cmdcalc", .back = "cmdb", .result = "lblres2", .count = "txtnum2"},
-         .notArmed = notArmed,
-         // The application moves the focus to the count, which an empty
-         // text cannot leave: the count is given with the arming.
-         .arm = {{"cmbapp", "Power FET, non-linear, 5 <= Pr < 50 W"}, {"txtnum2", "3"}},
-         .refusals = {choice(" Choise QF", "cmbq", "Lower"), choice(" Choise type of TR", "cmbtype", "JFET"),
-                      empty("Input value for Tj", "txtTj", "130")},
-         .rate = [] { return double(lowFrequencySiFetPartRate(4, 5.5f, 6, 0.0045f, float(pt(kLowFrequencySiFetT, 130)), 3)); },
-         .arming = {picked("cmbq", "JAN", false), picked("cmbtype", "MOSFET", false),
-                    picked("cmbapp", "Small signal switching", true), left("txtTj", "100", false),
-                    left("txtnum2", "2", false)}},
-        {.key = "Transistors, Unijunction",
-         .window = &windowOf<frmtr4>,
-         .caption = unijunction,
-         .controls = {.calculate = "cmdcalc1",
-                      .back = "cmdb1",
-                      .result = "lblres1",
-                      .count = "txtnum1",
-                      .quality = "cmbq1",
-                      .environment = "lblenv1"},
-         .notArmed = notArmed,
-         // The quality moves the focus to the count, which an empty text
-         // cannot leave.
-         .arm = {typedAndLeft("txttj1", "150"), {"cmbq1", "Plastic"}, {"txtnum1", "1"}},
-         .rate = [] { return double(unijunctionPartRate(6, 8, float(pt(kUnijunctionT, 150)), 0.0083, 1)); },
-         .arming = {left("txttj1", "100", false), picked("cmbq1", "JAN", true), left("txtnum1", "2", false)}},
-        {.key = "Transistors, Low Noise, High Frequene, Bipolar",
-         .window = &windowOf<frmtr5>,
-         .caption = lowNoise,
-         .controls = {.calculate = "cmdcalc", .back = "cmdb", .result = "lblres5", .count = "txtnum5"},
-         .notArmed = notArmed,
-         .arm = {{"cmbq", "JANTX"}},
-         .refusals = {countOf("txtnum5", "TR", "4"), empty("Input value for Tj", "txtTj", "100"),
-                      empty("Input value for Vs", "txtvs", "0.7"), empty("Input value for Pr", "Txtpr", "0.9")},
-         .rate = [] {
-             return double(lowNoiseBipolarPartRate(float(pt(kLowNoiseBipolarT, 100)), 0.18, powerRatingFactor(0.9),
-                                                   voltageStressFactor(0.7), 2, 1, 4));
-         },
-         .arming = {picked("cmbq", "JAN", true), left("txtTj", "50", false), left("txtvs", "0.5", false),
-                    left("Txtpr", "0.5", false), left("txtnum5", "2", false)}},
-        // A pulsed part of duty factor 50 %: πA 2.2, as for 30 %.
-        {.key = "Transistors, High Power, High Frequency, Bipolar",
-         .window = &windowOf<frmtr6>,
-         .caption = highPower,
-         .controls = {.calculate = "cmdcalc", .back = "cmdb6", .result = "lblres", .count = "txtnum6"},
-         .notArmed = notArmed,
-         .arm = {{"cmbappl", "Pulsed"}, {"txtdf", "50"}, {"txtP", "100"}},
-         .refusals = {{.message = "Choose type of metalization", .focus = stays, .answer = {"cmbmet", "Aluminum Metalization"}},
-                      {.message = "Input value for Vs and Tj", .focus = stays, .answer = {"txtvs", "0.5"}},
-                      {.message = "Input value for frequency and Output value", .focus = stays, .answer = {"txtf", "2"}},
-                      empty("Input value for Tj", "txtTj", "60"), countOf("txtnum6", "TR", "1"),
-                      choice(" Choise matching", "cmbM", "Input Only"), choice(" Choise Quality", "cmbq", "JAN")},
-         .rate = [] {
-             return double(highPowerBipolarPartRate(*highPowerTemperatureFactor(Metallization::Aluminum, 0.5, 60),
-                                                    highPowerBaseRate(2, 100), 2.2f, 2, 2, 2, 1));
-         },
-         .arming = {picked("cmbmet", "Gold Metalization", false), picked("cmbq", "JANTX", true), picked("cmbappl", "CW", true),
-                    picked("cmbM", "None", true), left("txtf", "1", false), left("txtP", "10", false),
-                    left("txtTj", "100", false), left("txtvs", "0.3", false), left("txtnum6", "2", false),
-                    left("txtdf", "10", false)}},
-        {.key = "Transistors, High Frequency, GaAs FET",
-         .window = &windowOf<frmtr7>,
-         .caption = gaasFet,
-         .controls = {.calculate = "cmdcalc", .back = "cmdb", .result = "lblres7", .count = "txtnum7"},
-         .notArmed = notArmed,
-         .arm = {typedAndLeft("txtTj", "130"), typedAndLeft("txtf", "1"), typedAndLeft("txtP", "0.05")},
-         .refusals = {countOf("txtnum7", "TR", "2"), choice(" Choise matching", "cmbM", "None"),
-                      choice(" Choise Application", "cmbappl", "All Low Power and Pulsed"),
-                      choice(" Choise Quality", "cmbq", "Lower")},
-         .rate = [] { return double(gaasFetPartRate(2, 2, 5, 4, 1, float(pt(kGaAsFetT, 130)), *gaasFetBaseRate(1, 0.05))); },
-         .arming = {picked("cmbq", "JAN", true), picked("cmbappl", "CW", true), picked("cmbM", "Input Only", true),
-                    left("txtP", "0.05", true), left("txtP", "7", true), left("txtf", "5", false), left("txtTj", "100", false),
-                    left("txtnum7", "2", false)}},
-        {.key = "Transistors, High frequency, Si FET",
-         .window = &windowOf<frmtr8>,
-         .caption = highFrequencySiFet,
-         .controls = {.calculate = "cmdcalc", .back = "cmdb", .result = "Lblres9", .count = "txtnum9"},
-         .notArmed = notArmed,
-         .arm = {{"cmbtype", "MOSFET"}, typedAndLeft("txtTj", "150")},
-         .refusals = {countOf("txtnum9", "TR", "10"), choice(" Choise QF", "cmbq", "JANTXV")},
-         .rate = [] {
-             return double(highFrequencySiFetPartRate(2, 0.5f, 0.06f, float(pt(kHighFrequencySiFetT, 150)), 10));
-         },
-         .sub = "MOSFET",
-         .arming = {picked("cmbq", "JAN", false), picked("cmbtype", "JFET", true), left("txtTj", "100", false),
-                    left("txtnum9", "2", false)}},
-    });
+    static const QList<WindowCase> cases = inFamily(
+        transistors,
+        {
+            {.key = "Transistors, Low frequency, Bipolar -NPN and PNP",
+             .window = &windowOf<frmtr1>,
+             .caption = lowFrequencyBipolar,
+             .controls =
+                 {.calculate = "cmdcalc", .back = "cmdb", .result = "lblres1", .count = "txtnum", .quality = "cmbpq"},
+             .notArmed = notArmed,
+             .arm = {{"cmbapl", "Switching"}, typedAndLeft("txtpt", "100")},
+             .refusals = {countOf("txtnum", "TR", "2"), empty("Enter Vs", "txtvf", "0.8"),
+                          empty("Enter Pr", "Txtpr", "10"), choice(" Choise QF", "cmbpq", "JAN")},
+             .rate =
+                 [] {
+                     return double(lowFrequencyBipolarPartRate(2, powerRatingFactor(10), pt(kLowFrequencyBipolarT, 100),
+                                                               voltageStressFactor(0.8), 2.4f, 6, 0.00074, 0.7f));
+                 },
+             .arming = {picked("cmbpq", "JANTX", false), picked("cmbapl", "Linear Amplification", true),
+                        left("txtpt", "25", false), left("Txtpr", "1", false), left("txtvf", "0.5", false),
+                        left("txtnum", "2", false)}},
+            {.key = "Transistors, Low Frequency, SI FET -MOSFET/JFET",
+             .window = &windowOf<frmtr2>,
+             .caption = "Transistors, Low Frequency, SI FET -MOSFET and JFET",
+             .controls = {.calculate = "cmdcalc", .back = "cmdb", .result = "lblres2", .count = "txtnum2"},
+             .notArmed = notArmed,
+             // The application moves the focus to the count, which an empty
+             // text cannot leave: the count is given with the arming.
+             .arm = {{"cmbapp", "Power FET, non-linear, 5 <= Pr < 50 W"}, {"txtnum2", "3"}},
+             .refusals = {choice(" Choise QF", "cmbq", "Lower"), choice(" Choise type of TR", "cmbtype", "JFET"),
+                          empty("Input value for Tj", "txtTj", "130")},
+             .rate =
+                 [] {
+                     return double(
+                         lowFrequencySiFetPartRate(4, 5.5f, 6, 0.0045f, float(pt(kLowFrequencySiFetT, 130)), 3));
+                 },
+             .arming = {picked("cmbq", "JAN", false), picked("cmbtype", "MOSFET", false),
+                        picked("cmbapp", "Small signal switching", true), left("txtTj", "100", false),
+                        left("txtnum2", "2", false)}},
+            {.key = "Transistors, Unijunction",
+             .window = &windowOf<frmtr4>,
+             .caption = unijunction,
+             .controls = {.calculate = "cmdcalc1",
+                          .back = "cmdb1",
+                          .result = "lblres1",
+                          .count = "txtnum1",
+                          .quality = "cmbq1",
+                          .environment = "lblenv1"},
+             .notArmed = notArmed,
+             // The quality moves the focus to the count, which an empty text
+             // cannot leave.
+             .arm = {typedAndLeft("txttj1", "150"), {"cmbq1", "Plastic"}, {"txtnum1", "1"}},
+             .rate = [] { return double(unijunctionPartRate(6, 8, float(pt(kUnijunctionT, 150)), 0.0083, 1)); },
+             .arming = {left("txttj1", "100", false), picked("cmbq1", "JAN", true), left("txtnum1", "2", false)}},
+            {.key = "Transistors, Low Noise, High Frequene, Bipolar",
+             .window = &windowOf<frmtr5>,
+             .caption = lowNoise,
+             .controls = {.calculate = "cmdcalc", .back = "cmdb", .result = "lblres5", .count = "txtnum5"},
+             .notArmed = notArmed,
+             .arm = {{"cmbq", "JANTX"}},
+             .refusals = {countOf("txtnum5", "TR", "4"), empty("Input value for Tj", "txtTj", "100"),
+                          empty("Input value for Vs", "txtvs", "0.7"), empty("Input value for Pr", "Txtpr", "0.9")},
+             .rate =
+                 [] {
+                     return double(lowNoiseBipolarPartRate(float(pt(kLowNoiseBipolarT, 100)), 0.18,
+                                                           powerRatingFactor(0.9), voltageStressFactor(0.7), 2, 1, 4));
+                 },
+             .arming = {picked("cmbq", "JAN", true), left("txtTj", "50", false), left("txtvs", "0.5", false),
+                        left("Txtpr", "0.5", false), left("txtnum5", "2", false)}},
+            // A pulsed part of duty factor 50 %: πA 2.2, as for 30 %.
+            {.key = "Transistors, High Power, High Frequency, Bipolar",
+             .window = &windowOf<frmtr6>,
+             .caption = highPower,
+             .controls = {.calculate = "cmdcalc", .back = "cmdb6", .result = "lblres", .count = "txtnum6"},
+             .notArmed = notArmed,
+             .arm = {{"cmbappl", "Pulsed"}, {"txtdf", "50"}, {"txtP", "100"}},
+             .refusals =
+                 {{.message = "Choose type of metalization",
+                   .focus = stays,
+                   .answer = {"cmbmet", "Aluminum Metalization"}},
+                  {.message = "Input value for Vs and Tj", .focus = stays, .answer = {"txtvs", "0.5"}},
+                  {.message = "Input value for frequency and Output value", .focus = stays, .answer = {"txtf", "2"}},
+                  empty("Input value for Tj", "txtTj", "60"),
+                  countOf("txtnum6", "TR", "1"),
+                  choice(" Choise matching", "cmbM", "Input Only"),
+                  choice(" Choise Quality", "cmbq", "JAN")},
+             .rate =
+                 [] {
+                     return double(
+                         highPowerBipolarPartRate(*highPowerTemperatureFactor(Metallization::Aluminum, 0.5, 60),
+                                                  highPowerBaseRate(2, 100), 2.2f, 2, 2, 2, 1));
+                 },
+             .arming = {picked("cmbmet", "Gold Metalization", false), picked("cmbq", "JANTX", true),
+                        picked("cmbappl", "CW", true), picked("cmbM", "None", true), left("txtf", "1", false),
+                        left("txtP", "10", false), left("txtTj", "100", false), left("txtvs", "0.3", false),
+                        left("txtnum6", "2", false), left("txtdf", "10", false)}},
+            {.key = "Transistors, High Frequency, GaAs FET",
+             .window = &windowOf<frmtr7>,
+             .caption = gaasFet,
+             .controls = {.calculate = "cmdcalc", .back = "cmdb", .result = "lblres7", .count = "txtnum7"},
+             .notArmed = notArmed,
+             .arm = {typedAndLeft("txtTj", "130"), typedAndLeft("txtf", "1"), typedAndLeft("txtP", "0.05")},
+             .refusals = {countOf("txtnum7", "TR", "2"), choice(" Choise matching", "cmbM", "None"),
+                          choice(" Choise Application", "cmbappl", "All Low Power and Pulsed"),
+                          choice(" Choise Quality", "cmbq", "Lower")},
+             .rate =
+                 [] {
+                     return double(
+                         gaasFetPartRate(2, 2, 5, 4, 1, float(pt(kGaAsFetT, 130)), *gaasFetBaseRate(1, 0.05)));
+                 },
+             .arming = {picked("cmbq", "JAN", true), picked("cmbappl", "CW", true), picked("cmbM", "Input Only", true),
+                        left("txtP", "0.05", true), left("txtP", "7", true), left("txtf", "5", false),
+                        left("txtTj", "100", false), left("txtnum7", "2", false)}},
+            {.key = "Transistors, High frequency, Si FET",
+             .window = &windowOf<frmtr8>,
+             .caption = highFrequencySiFet,
+             .controls = {.calculate = "cmdcalc", .back = "cmdb", .result = "Lblres9", .count = "txtnum9"},
+             .notArmed = notArmed,
+             .arm = {{"cmbtype", "MOSFET"}, typedAndLeft("txtTj", "150")},
+             .refusals = {countOf("txtnum9", "TR", "10"), choice(" Choise QF", "cmbq", "JANTXV")},
+             .rate =
+                 [] {
+                     return double(
+                         highFrequencySiFetPartRate(2, 0.5f, 0.06f, float(pt(kHighFrequencySiFetT, 150)), 10));
+                 },
+             .sub = "MOSFET",
+             .arming = {picked("cmbq", "JAN", false), picked("cmbtype", "JFET", true), left("txtTj", "100", false),
+                        left("txtnum9", "2", false)}},
+        });
     return cases;
 }
 
 const QList<WindowCase> &diodeWindows()
 {
-    static const QList<WindowCase> cases = inFamily(diodes, {
-        {.key = "High Frequency (Microwave, RF)",
-         .window = &windowOf<frmD1>,
-         .caption = highFrequencyDiode,
-         .controls = {.calculate = "cmdcalcd1", .back = "cmdbd1", .result = "lblresD1", .count = "txtnD1"},
-         .notArmed = "Press back button or choose next diod",
-         .temperatureLimit = 175,
-         .arm = {{"cmbstyle", kImpattDiodeText}},
-         .refusals = {choice(" Choise QF", "cmbq", "JAN"), countOf("txtnD1", "D", "1"),
-                      choice(" Choise Rated power", "cmbpr", "all other diodes"),
-                      choice(" Choise Application", "cmbpa", "Varactor, multiplier"), empty("Input value for T", "txtt", "130")},
-         .rate = [] { return double(highFrequencyDiodePartRate(2, 5, 1, 0.22f, 2.5f, float(pt(kImpattDiodeT, 130)), 1)); },
-         .sub = kImpattDiodeText,
-         .arming = {picked("cmbq", "JANTX", false), picked("cmbpr", "PIN, Pr <= 10", false),
-                    picked("cmbpa", "All other diodes", false), picked("cmbstyle", "PIN", true), left("txtnD1", "2", false),
-                    left("txtt", "100", false)}},
-        {.key = "Low Frequency",
-         .window = &windowOf<frmD2>,
-         .caption = "Diodes, Low Frequency",
-         .controls = {.calculate = "cmdcalcD2", .back = "cmdbD2", .result = "lblresD2", .count = "txtnD2"},
-         .notArmed = "Press back button or choose next microcircuit",
-         .temperatureLimit = 175,
-         .arm = {{"cmbstyle", "General purpose analog"}},
-         .refusals = {choice(" Choise QF", "cmbq", "Lower"), countOf("txtnD2", "D", "2"), choice(" Choise stress", "cmbstress", "0.7"),
-                      choice(" Choise contact construction", "cmbcont", "Non-metallurgically bonded and spring loaded contacts"),
-                      empty("Input value for T", "txtt", "75")},
-         .rate = [] {
-             return double(lowFrequencyDiodePartRate(6, 5.5f, 2, 2, 0.42f, float(pt(kLowFrequencyDiodeT, 75)), 0.0038f));
-         },
-         .sub = "General purpose analog",
-         .arming = {picked("cmbq", "JAN", false), picked("cmbstress", "0.5", false),
-                    picked("cmbcont", "Metallurgically bonded", false), picked("cmbstyle", "Switching", true),
-                    left("txtnD2", "2", false), left("txtt", "25", false)}},
-    });
+    static const QList<WindowCase> cases = inFamily(
+        diodes, {
+                    {.key = "High Frequency (Microwave, RF)",
+                     .window = &windowOf<frmD1>,
+                     .caption = highFrequencyDiode,
+                     .controls = {.calculate = "cmdcalcd1", .back = "cmdbd1", .result = "lblresD1", .count = "txtnD1"},
+                     .notArmed = "Press back button or choose next diod",
+                     .temperatureLimit = 175,
+                     .arm = {{"cmbstyle", kImpattDiodeText}},
+                     .refusals = {choice(" Choise QF", "cmbq", "JAN"), countOf("txtnD1", "D", "1"),
+                                  choice(" Choise Rated power", "cmbpr", "all other diodes"),
+                                  choice(" Choise Application", "cmbpa", "Varactor, multiplier"),
+                                  empty("Input value for T", "txtt", "130")},
+                     .rate =
+                         [] {
+                             return double(
+                                 highFrequencyDiodePartRate(2, 5, 1, 0.22f, 2.5f, float(pt(kImpattDiodeT, 130)), 1));
+                         },
+                     .sub = kImpattDiodeText,
+                     .arming = {picked("cmbq", "JANTX", false), picked("cmbpr", "PIN, Pr <= 10", false),
+                                picked("cmbpa", "All other diodes", false), picked("cmbstyle", "PIN", true),
+                                left("txtnD1", "2", false), left("txtt", "100", false)}},
+                    {.key = "Low Frequency",
+                     .window = &windowOf<frmD2>,
+                     .caption = "Diodes, Low Frequency",
+                     .controls = {.calculate = "cmdcalcD2", .back = "cmdbD2", .result = "lblresD2", .count = "txtnD2"},
+                     .notArmed = "Press back button or choose next microcircuit",
+                     .temperatureLimit = 175,
+                     .arm = {{"cmbstyle", "General purpose analog"}},
+                     .refusals = {choice(" Choise QF", "cmbq", "Lower"), countOf("txtnD2", "D", "2"),
+                                  choice(" Choise stress", "cmbstress", "0.7"),
+                                  choice(" Choise contact construction", "cmbcont",
+                                         "Non-metallurgically bonded and spring loaded contacts"),
+                                  empty("Input value for T", "txtt", "75")},
+                     .rate =
+                         [] {
+                             return double(lowFrequencyDiodePartRate(6, 5.5f, 2, 2, 0.42f,
+                                                                     float(pt(kLowFrequencyDiodeT, 75)), 0.0038f));
+                         },
+                     .sub = "General purpose analog",
+                     .arming = {picked("cmbq", "JAN", false), picked("cmbstress", "0.5", false),
+                                picked("cmbcont", "Metallurgically bonded", false),
+                                picked("cmbstyle", "Switching", true), left("txtnD2", "2", false),
+                                left("txtt", "25", false)}},
+                });
     return cases;
 }
 

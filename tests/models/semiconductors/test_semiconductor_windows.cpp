@@ -1,7 +1,8 @@
 // The seven transistor and two diode windows through their real widgets, on
-// the shipped reference data, opened as the part-stress menu opens them. Most
-// behaviours are one table over the nine windows (the shared window-case
-// checks); what only some windows do has a table or a test of its own.
+// the shipped reference data, opened as the part-stress menu opens them: what
+// only some windows do, in a table or a test of its own. The checks that
+// every model window shares run over the semiconductor case table
+// (semiconductorcases.cpp) in test_model_windows.
 #include "core/partstress/menu.h"
 #include "core/platform/numbers.h"
 #include "core/runvalues.h"
@@ -203,7 +204,8 @@ private slots:
         // 0.43 * 0.045 exp(1.55) * 0.00074 * 1.5
         row("frmtr1 example") << lowFrequencyBipolar << "GB"
                               << QList<Act>{{"cmbapl", "Linear Amplification"}, typedAndLeft("txtpt", "25"),
-                                            typedAndLeft("Txtpr", "0.05"), {"cmbpq", "JANTX"}, typedAndLeft("txtvf", "0.5"),
+                                            typedAndLeft("Txtpr", "0.05"), {"cmbpq", "JANTX"},
+                                            typedAndLeft("txtvf", "0.5"),
                                             typedAndLeft("txtnum", "1")}
                               << 0.000101195312317;
         row("frmtr2 JFET 130 C NU") << lowFrequencySiFet << "NU"
@@ -212,38 +214,46 @@ private slots:
                                                   typedAndLeft("txtnum2", "3")}
                                     << 30.3705213234;
         row("frmtr4 150 C AUF") << unijunction << "AUF"
-                                << QList<Act>{typedAndLeft("txttj1", "150"), {"cmbq1", "Plastic"}, typedAndLeft("txtnum1", "1")}
+                                << QList<Act>{typedAndLeft("txttj1", "150"), {"cmbq1", "Plastic"},
+                                              typedAndLeft("txtnum1", "1")}
                                 << 33.494468271;
         // 0.18 * 0.5^0.37 * 0.045 exp(1.55)
         row("frmtr5 example") << lowNoise << "GB"
-                              << QList<Act>{{"cmbq", "JANTX"}, typedAndLeft("txtTj", "25"), typedAndLeft("Txtpr", "0.5"),
+                              << QList<Act>{{"cmbq", "JANTX"}, typedAndLeft("txtTj", "25"),
+                                            typedAndLeft("Txtpr", "0.5"),
                                             typedAndLeft("txtvs", "0.5"), typedAndLeft("txtnum5", "1")}
                               << 0.0295297906069;
         row("frmtr5 100 C ARW") << lowNoise << "ARW"
-                                << QList<Act>{{"cmbq", "JANTX"}, typedAndLeft("txtTj", "100"), typedAndLeft("Txtpr", "0.9"),
+                                << QList<Act>{{"cmbq", "JANTX"}, typedAndLeft("txtTj", "100"),
+                                              typedAndLeft("Txtpr", "0.9"),
                                               typedAndLeft("txtvs", "0.7"), typedAndLeft("txtnum5", "4")}
                                 << 18.1815598444;
         // 0.1 * 0.032 exp(0.354 + 0.0558) * 7.6
         row("frmtr6 example") << highPower << "GB"
                               << QList<Act>{{"cmbmet", "Gold Metalization"}, typedAndLeft("txtvs", "0.3"),
-                                            typedAndLeft("txtTj", "100"), typedAndLeft("txtf", "1"), typedAndLeft("txtP", "10"),
+                                            typedAndLeft("txtTj", "100"), typedAndLeft("txtf", "1"),
+                                            typedAndLeft("txtP", "10"),
                                             {"cmbappl", "CW"}, {"cmbM", "Input and Output"}, {"cmbq", "JANTX"},
                                             typedAndLeft("txtnum6", "1")}
                               << 0.0366384801051;
         row("frmtr6 pulsed 50 % AUC") << highPower << "AUC"
                                       << QList<Act>{{"cmbmet", "Aluminum Metalization"}, typedAndLeft("txtvs", "0.5"),
-                                                    typedAndLeft("txtTj", "60"), typedAndLeft("txtf", "2"), typedAndLeft("txtP", "100"),
+                                                    typedAndLeft("txtTj", "60"), typedAndLeft("txtf", "2"),
+                                                    typedAndLeft("txtP", "100"),
                                                     {"cmbappl", "Pulsed"}, typedAndLeft("txtdf", "50"),
-                                                    {"cmbM", "Input Only"}, {"cmbq", "JAN"}, typedAndLeft("txtnum6", "1")}
+                                                    {"cmbM", "Input Only"}, {"cmbq", "JAN"},
+                                                    typedAndLeft("txtnum6", "1")}
                                       << 1.2252963556;
         // 2 * 4 * 0.0093 exp(0.429 * 5 + 0.486)
         row("frmtr7 example") << gaasFet << "GB"
-                              << QList<Act>{typedAndLeft("txtf", "5"), typedAndLeft("txtP", "1"), typedAndLeft("txtTj", "25"),
+                              << QList<Act>{typedAndLeft("txtf", "5"), typedAndLeft("txtP", "1"),
+                                            typedAndLeft("txtTj", "25"),
                                             {"cmbappl", "CW"}, {"cmbM", "Input and Output"}, {"cmbq", "JANTX"},
                                             typedAndLeft("txtnum7", "2")}
                               << 1.03324120548;
         row("frmtr7 130 C NS") << gaasFet << "NS"
-                               << QList<Act>{typedAndLeft("txtf", "1"), typedAndLeft("txtP", "0.05"), typedAndLeft("txtTj", "130"),
+                               << QList<Act>{typedAndLeft("txtf", "1"), typedAndLeft("txtP", "0.05"),
+                                             typedAndLeft("txtTj", "130"),
                                              {"cmbappl", "All Low Power and Pulsed"}, {"cmbM", "None"},
                                              {"cmbq", "Lower"}, typedAndLeft("txtnum7", "2")}
                                << 419.878577059;
@@ -260,10 +270,12 @@ private slots:
                                        << QList<Act>{{"cmbstyle", "Schottky barrier (incl. detectors) and point contact"},
                                                      typedAndLeft("txtt", "100"), {"cmbpa", "All other diodes"},
                                                      {"cmbpr", "all other diodes"},
-                                                     {"cmbq", "JAN (Schottky, point contact)"}, typedAndLeft("txtnD1", "5")}
+                                                     {"cmbq", "JAN (Schottky, point contact)"},
+                                                     typedAndLeft("txtnD1", "5")}
                                        << 1.00226177444;
         row("frmD2 regulator 60 C AIF") << lowFrequencyDiode << "AIF"
-                                        << QList<Act>{{"cmbstyle", kVoltageRegulatorDiodeText}, typedAndLeft("txtt", "60"),
+                                        << QList<Act>{{"cmbstyle", kVoltageRegulatorDiodeText},
+                                                      typedAndLeft("txtt", "60"),
                                                       {"cmbstress", "transient suppressor, current regulator, voltage regulator (any Vs)"},
                                                       {"cmbq", "JANTX"}, {"cmbcont", "Metallurgically bonded"},
                                                       typedAndLeft("txtnD2", "6")}
@@ -394,7 +406,8 @@ private slots:
         const WindowCase &c = windowCase(highPower);
         PartStressForm &w = open(c, "AUC");
         QCOMPARE(label(w, "lblenv"), QString("7"));
-        const QList<Act> part{{"cmbmet", "Gold Metalization"}, typedAndLeft("txtvs", "0,6"), typedAndLeft("txtTj", "100"),
+        const QList<Act> part{{"cmbmet", "Gold Metalization"}, typedAndLeft("txtvs", "0,6"),
+        typedAndLeft("txtTj", "100"),
                               typedAndLeft("txtf", "1"),   typedAndLeft("txtP", "10"),  {"cmbM", "None"},
                               {"cmbq", "JAN"},       typedAndLeft("txtnum6", "3")};
         QList<SeenMessage> seen = calculateAfter(w, c, part);
