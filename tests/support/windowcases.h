@@ -35,6 +35,19 @@ struct Refusal {
     Act answer;
 };
 
+// "Calculate" asks for a list's choice: the message titled with the caption,
+// the focus on the list; the answer picks the item.
+inline Refusal missingChoice(const QString &message, const char *list, const QString &item)
+{
+    return {.message = message, .captionTitle = true, .focus = list, .answer = {list, item}};
+}
+// "Calculate" asks for an empty box: the message titled with the program's
+// name, the focus on the box; the answer types the text.
+inline Refusal emptyBox(const QString &message, const char *box, const QString &text)
+{
+    return {.message = message, .focus = box, .answer = {box, text}};
+}
+
 // An event after a recorded part, and whether it arms the window again.
 struct ArmingEvent {
     Act event;

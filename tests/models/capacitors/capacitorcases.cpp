@@ -16,20 +16,10 @@ namespace {
 const WindowFamily capacitors{"cmbcap", &capacitorType, "PSM_CAPACITORS", "type", "PE"};
 const QString notArmed = "Press back button or choose next capacitor";
 
-// A list's choice that "Calculate" asks for, titled with the caption.
-Refusal listChoice(const QString &message, const char *list, const QString &item)
-{
-    return {.message = message, .captionTitle = true, .focus = list, .answer = {list, item}};
-}
-// An empty box that "Calculate" asks for, titled with the program's name.
-Refusal emptyBox(const QString &message, const char *box, const char *text)
-{
-    return {.message = message, .focus = box, .answer = {box, text}};
-}
-Refusal quality(const char *item) { return listChoice(" Choise QF", "cmbq", item); }
+Refusal quality(const char *item) { return missingChoice(" Choise QF", "cmbq", item); }
 Refusal count(const char *box) { return emptyBox("Input value for number of C", box, "2"); }
 Refusal capacitance(const char *box, const char *c) { return emptyBox("Input value for Cap", box, c); }
-Refusal style(const char *list, const QString &item) { return listChoice(" Choise style of C", list, item); }
+Refusal style(const char *list, const QString &item) { return missingChoice(" Choise style of C", list, item); }
 Refusal temperature(const char *t) { return emptyBox("Input value for T", "txtt", t); }
 Refusal stress(const char *s) { return emptyBox("Input value for S", "txts", s); }
 
@@ -241,7 +231,7 @@ const QList<WindowCase> &capacitorWindows()
             .notArmed = notArmed,
             .arm = {{"cmbq", "L"}},
             .refusals = {count("txtnc12"), capacitance("txtf", "1"),
-                         listChoice(" Choise Circuit Resistance", "cmbr", ">0.4 to 0.6"), temperature("40"),
+                         missingChoice(" Choise Circuit Resistance", "cmbr", ">0.4 to 0.6"), temperature("40"),
                          stress("0.5")},
             .rate = [] { return partRate("frmc12", 0, 2, 1.5f, 40, 0.5, 1, 0.13f); },
             .arming = arming({"cmbq", "D"}, {{"cmbr", ">0.8"}}, "txtnc12", "txtf")};
@@ -255,7 +245,7 @@ const QList<WindowCase> &capacitorWindows()
             .notArmed = notArmed,
             .arm = {{"cmbstyle", c13}},
             .refusals = {quality("M"), count("txtnc13"), capacitance("txtf", "10"),
-                         listChoice(" Choise construction type", "cmbtype", "Foil, non-hermetic"), temperature("40"),
+                         missingChoice(" Choise construction type", "cmbtype", "Foil, non-hermetic"), temperature("40"),
                          stress("0.5")},
             .rate = [] { return partRate("frmc13", 2, 2, 1, 40, 0.5, 10, 2.5f); },
             .sub = c13,
@@ -326,7 +316,7 @@ const QList<WindowCase> &capacitorWindows()
             .controls = {.calculate = "cmdcalc19", .back = "cmdb", .result = "lblresc19", .count = "txtnc19"},
             .notArmed = notArmed,
             .arm = {{"cmbstyle", c19}},
-            .refusals = {quality("Lower"), count("txtnc19"), listChoice(" Choise configuration", "cmbCF", "Fixed"),
+            .refusals = {quality("Lower"), count("txtnc19"), missingChoice(" Choise configuration", "cmbCF", "Fixed"),
                          temperature("40"), stress("0.5")},
             .rate = [] { return partRate("frmc19", 1, 3, 20, 40, 0.5, 0, 0.1f); },
             .sub = c19,

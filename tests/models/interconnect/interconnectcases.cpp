@@ -82,103 +82,88 @@ void addLeavingABoxRows()
 const QList<WindowCase> &interconnectWindows()
 {
     static const QList<WindowCase> cases =
-        inFamily(
-            coils,
-            {{.key = "coils",
-              .window = &windowOf<frmcoils>,
-              .caption = "COILS",
-              .controls = {.calculate = "cmdcalcoil", .back = "cmdbd1", .result = "lblrescoil", .count = "txtHST"},
-              .notArmed = "Press back button or choose next coil",
-              .arm = {{"cmbCF", "Variable"}},
-              .refusals =
-                  {{.message = " Choise QF", .captionTitle = true, .focus = "cmbQF", .answer = {"cmbQF", "Lower"}},
-                   {.message = "Input value for number of Coils", .focus = "txtHST", .answer = {"txtHST", "100"}}},
-              .rate = [] { return double(coilPartRate(coilBaseRate(100), 20, 2, 4)); },
-              .arming = {picked("cmbQF", "M", false), picked("cmbCF", "Fixed", true), left("txtHST", "25", false)}}}) +
-        inFamily(relays,
-                 {{.key = "relays",
-                   .window = &windowOf<frmrel>,
-                   .caption = "RELAYS",
-                   .controls = {.calculate = "cmdcalrey", .back = "cmdb", .result = "lblresrey", .count = "txtn"},
-                   .notArmed = "Press back button or choose next relay",
-                   .arm = {{"cmbfr", "Solid state"}},
-                   .refusals =
-                       {{.message = " Choise QF", .captionTitle = true, .focus = "cmbQF", .answer = {"cmbQF", "Lower"}},
-                        {.message = "Input value for number of R", .focus = "txtn", .answer = {"txtn", "2.5"}}},
-                   .rate =
-                       [] {
-                           return double(productRoundedOnce({3, 4, 2.5, 0.4f}));
-                       },
-                   .sub = "Solid state",
-                   .arming = {picked("cmbQF", "MIL-SPEC", false), picked("cmbfr", "Hybrid", true),
-                              left("txtn", "2", false)}}}) +
-        inFamily(connections,
-                 {{.key = "CONNECTIONS",
-                   .window = &windowOf<frmPSMconnection>,
-                   .caption = "Connections",
-                   .controls = {.calculate = "CmdcompC", .back = "cmdb", .result = "Lblrate", .count = "txtNumC"},
-                   .notArmed = "Press back button or choose next connection",
-                   .arm = {{"Cb_type", "Crimp"}},
-                   .refusals = {{.message = "Enter number of connections",
-                                 .captionTitle = true,
-                                 .focus = "txtNumC",
-                                 .answer = {"txtNumC", "2"}},
-                                {.message = "Choise QF",
-                                 .captionTitle = true,
-                                 .focus = "Cb_gr",
-                                 .answer = {"Cb_gr", "Manual, lower (crimp)"}}},
-                   .rate =
-                       [] {
-                           return double(productRoundedOnce({20, 2, 0.00026f, 2}));
-                       },
-                   .sub = "Crimp",
-                   .arming = {picked("Cb_gr", "Automated (crimp)", false), picked("Cb_type", "Weld", true),
-                              left("txtNumC", "3", false)}}}) +
-        inFamily(
-            connectors,
-            {{.key = "CONNECTORS",
-              .window = &windowOf<frmPSMconnector>,
-              .caption = "Connectors, Printed Circuit Board",
-              .controls = {.calculate = "cmdcalc", .back = "cmdb", .result = "lblres", .count = "txtn"},
-              .notArmed = "Press back button",
-              .arm = {{"cmbM", ">5 to 50"}},
-              .refusals =
-                  {{.message = "Input value for number of C", .focus = "txtn", .answer = {"txtn", "2"}},
-                   {.message = "Input value for Cap", .focus = "txtAC", .answer = {"txtAC", "11"}},
-                   {.message = "Input value for Cap", .focus = "txtA", .answer = {"txtA", "1"}},
-                   {.message = "Input value for Cap", .focus = "txtt", .answer = {"txtt", "40"}},
-                   {.message = "enter number", .focus = "cmbG", .answer = {"cmbG", "22"}},
-                   // No quality class: no environment factor, no rate.
-                   {.message = invalid, .captionTitle = true, .focus = "cmdcalc", .answer = {"cmbq", "MIL-SPEC"}}},
-              .rate =
-                  [] {
-                      return double(
-                          productRoundedOnce({3, 2, connectorBaseRate(40), 3, connectorActivePinsFactor(11)}));
-                  },
-              .arming = {picked("cmbq", "LOWER QUALITY", false), picked("cmbG", "26", false),
-                         picked("cmbM", "0 to 0.05", true), left("txtn", "2", false), left("txtt", "40", false)}}}) +
-        inFamily(
-            interconnections,
-            {{.key = "INTERCONNECTIONS",
-              .window = &windowOf<frmPSMinter>,
-              .caption = "Interconnection Assemblies with PTH",
-              .controls = {.calculate = "CmdcalcI", .back = "cmdb", .result = "LblresI", .count = "TxtN"},
-              .notArmed = "Press back button or choose next resistor",
-              .arm = {{"cmbfr", printedWiring}},
-              .refusals =
-                  {{.message = "input number of circuit planes",
-                    .captionTitle = true,
-                    .focus = "cmbpc",
-                    .answer = {"cmbpc", "4"}},
-                   {.message = " Choise QF", .captionTitle = true, .focus = "Cmbq", .answer = {"Cmbq", "Lower"}},
-                   {.message = "Input value for number of interconnection", .focus = "TxtN", .answer = {"TxtN", "1"}},
-                   {.message = "Input value for N1", .focus = "txtN1", .answer = {"txtN1", "100"}},
-                   {.message = "Input value for N2", .focus = "txtN2", .answer = {"txtN2", "10"}}},
-              .rate = [] { return double(interconnectionPartRate(2, 2, 1, 4.1e-5f, 1.56f, 100, 10)); },
-              .sub = printedWiring,
-              .arming = {picked("Cmbq", "MIL-SPEC", false), picked("cmbpc", "2", false),
-                         picked("cmbfr", printedWiring, true), left("TxtN", "2", false), left("txtN1", "3", false),
-                         left("txtN2", "0", false)}}});
+        inFamily(coils,
+                 {{.key = "coils",
+                   .window = &windowOf<frmcoils>,
+                   .caption = "COILS",
+                   .controls = {.calculate = "cmdcalcoil", .back = "cmdbd1", .result = "lblrescoil", .count = "txtHST"},
+                   .notArmed = "Press back button or choose next coil",
+                   .arm = {{"cmbCF", "Variable"}},
+                   .refusals = {missingChoice(" Choise QF", "cmbQF", "Lower"),
+                                emptyBox("Input value for number of Coils", "txtHST", "100")},
+                   .rate = [] { return double(coilPartRate(coilBaseRate(100), 20, 2, 4)); },
+                   .arming = {picked("cmbQF", "M", false), picked("cmbCF", "Fixed", true),
+                              left("txtHST", "25", false)}}})
+        + inFamily(relays,
+                   {{.key = "relays",
+                     .window = &windowOf<frmrel>,
+                     .caption = "RELAYS",
+                     .controls = {.calculate = "cmdcalrey", .back = "cmdb", .result = "lblresrey", .count = "txtn"},
+                     .notArmed = "Press back button or choose next relay",
+                     .arm = {{"cmbfr", "Solid state"}},
+                     .refusals = {missingChoice(" Choise QF", "cmbQF", "Lower"),
+                                  emptyBox("Input value for number of R", "txtn", "2.5")},
+                     .rate = [] { return double(productRoundedOnce({3, 4, 2.5, 0.4f})); },
+                     .sub = "Solid state",
+                     .arming = {picked("cmbQF", "MIL-SPEC", false), picked("cmbfr", "Hybrid", true),
+                                left("txtn", "2", false)}}})
+        + inFamily(connections,
+                   {{.key = "CONNECTIONS",
+                     .window = &windowOf<frmPSMconnection>,
+                     .caption = "Connections",
+                     .controls = {.calculate = "CmdcompC", .back = "cmdb", .result = "Lblrate", .count = "txtNumC"},
+                     .notArmed = "Press back button or choose next connection",
+                     .arm = {{"Cb_type", "Crimp"}},
+                     .refusals = {{.message = "Enter number of connections",
+                                   .captionTitle = true,
+                                   .focus = "txtNumC",
+                                   .answer = {"txtNumC", "2"}},
+                                  missingChoice("Choise QF", "Cb_gr", "Manual, lower (crimp)")},
+                     .rate = [] { return double(productRoundedOnce({20, 2, 0.00026f, 2})); },
+                     .sub = "Crimp",
+                     .arming = {picked("Cb_gr", "Automated (crimp)", false), picked("Cb_type", "Weld", true),
+                                left("txtNumC", "3", false)}}})
+        + inFamily(connectors,
+                   {{.key = "CONNECTORS",
+                     .window = &windowOf<frmPSMconnector>,
+                     .caption = "Connectors, Printed Circuit Board",
+                     .controls = {.calculate = "cmdcalc", .back = "cmdb", .result = "lblres", .count = "txtn"},
+                     .notArmed = "Press back button",
+                     .arm = {{"cmbM", ">5 to 50"}},
+                     .refusals = {emptyBox("Input value for number of C", "txtn", "2"),
+                                  emptyBox("Input value for Cap", "txtAC", "11"),
+                                  emptyBox("Input value for Cap", "txtA", "1"),
+                                  emptyBox("Input value for Cap", "txtt", "40"), emptyBox("enter number", "cmbG", "22"),
+                                  // No quality class: no environment factor, no rate.
+                                  {.message = invalid,
+                                   .captionTitle = true,
+                                   .focus = "cmdcalc",
+                                   .answer = {"cmbq", "MIL-SPEC"}}},
+                     .rate =
+                         [] {
+                             return double(
+                                 productRoundedOnce({3, 2, connectorBaseRate(40), 3, connectorActivePinsFactor(11)}));
+                         },
+                     .arming = {picked("cmbq", "LOWER QUALITY", false), picked("cmbG", "26", false),
+                                picked("cmbM", "0 to 0.05", true), left("txtn", "2", false),
+                                left("txtt", "40", false)}}})
+        + inFamily(interconnections,
+                   {{.key = "INTERCONNECTIONS",
+                     .window = &windowOf<frmPSMinter>,
+                     .caption = "Interconnection Assemblies with PTH",
+                     .controls = {.calculate = "CmdcalcI", .back = "cmdb", .result = "LblresI", .count = "TxtN"},
+                     .notArmed = "Press back button or choose next resistor",
+                     .arm = {{"cmbfr", printedWiring}},
+                     .refusals = {missingChoice("input number of circuit planes", "cmbpc", "4"),
+                                  missingChoice(" Choise QF", "Cmbq", "Lower"),
+                                  emptyBox("Input value for number of interconnection", "TxtN", "1"),
+                                  emptyBox("Input value for N1", "txtN1", "100"),
+                                  emptyBox("Input value for N2", "txtN2", "10")},
+                     .rate = [] { return double(interconnectionPartRate(2, 2, 1, 4.1e-5f, 1.56f, 100, 10)); },
+                     .sub = printedWiring,
+                     .arming = {picked("Cmbq", "MIL-SPEC", false), picked("cmbpc", "2", false),
+                                picked("cmbfr", printedWiring, true), left("TxtN", "2", false),
+                                left("txtN1", "3", false), left("txtN2", "0", false)}}});
     return cases;
 }
 

@@ -15,24 +15,14 @@ const WindowFamily microcircuits{"cmbM", &microcircuitType, "PE_micro", "type", 
 
 const QString notArmed = "Press back button or choose next microcircuit";
 
-// An empty box that "Calculate" asks for, titled with the program's name.
-Refusal box(const char *message, const char *name, const char *text)
-{
-    return {.message = message, .focus = name, .answer = {name, text}};
-}
-// A list's choice that "Calculate" asks for, titled with the caption.
-Refusal pick(const char *message, const char *list, const char *item)
-{
-    return {.message = message, .captionTitle = true, .focus = list, .answer = {list, item}};
-}
-Refusal quality(const char *item) { return pick(" Choise QF", "cmbq", item); }
-Refusal count(const char *name, const char *text) { return box("Input value for number of Microcircuits", name, text); }
-Refusal years(const char *text) { return box("Input value for years for production", "txty", text); }
-Refusal energy(const char *text) { return box("Input value for Activation Energy", "txteff", text); }
-Refusal package(const char *item) { return pick(" Choise package type", "cmbC2", item); }
-Refusal device(const char *item) { return pick(" Choise devices", "cmbdev", item); }
-Refusal temperature(const char *text) { return box("Input value for T", "txtt", text); }
-Refusal pins(const char *message, const char *text) { return box(message, "txtnpin", text); }
+Refusal quality(const char *item) { return missingChoice(" Choise QF", "cmbq", item); }
+Refusal count(const char *name, const char *text) { return emptyBox("Input value for number of Microcircuits", name, text); }
+Refusal years(const char *text) { return emptyBox("Input value for years for production", "txty", text); }
+Refusal energy(const char *text) { return emptyBox("Input value for Activation Energy", "txteff", text); }
+Refusal package(const char *item) { return missingChoice(" Choise package type", "cmbC2", item); }
+Refusal device(const char *item) { return missingChoice(" Choise devices", "cmbdev", item); }
+Refusal temperature(const char *text) { return emptyBox("Input value for T", "txtt", text); }
+Refusal pins(const char *message, const char *text) { return emptyBox(message, "txtnpin", text); }
 
 // The temperature factor as the die-and-package windows keep it.
 float pt(double ea, double tj, double tref) { return float(temperatureFactor(ea, tj, tref)); }
@@ -151,7 +141,8 @@ const QList<WindowCase> &microcircuitWindows()
                       .arm = {{"cmbC1", "MMIC 1-100 active elements"}},
                       .refusals = {quality("Class B"), count("txtnGa", "1"), years("1"), energy("1.5"),
                                    package(hermetic),
-                                   pick(" Choise Application", "cmbpa", "MMIC driver and high power (> 100 mW)"),
+                                   missingChoice(" Choise Application", "cmbpa",
+                                                 "MMIC driver and high power (> 100 mW)"),
                                    device("GaAs"), temperature("100"), pins("Input value for number of pin", "16")},
                       .rate =
                           [] {
@@ -169,10 +160,10 @@ const QList<WindowCase> &microcircuitWindows()
                       .arm = {{"cmbc1", "16K < B <= 64K"}},
                       .refusals = {quality("Class B"), pins("Input value for number of pins", "28"),
                                    count("txtnM7", "1"), years("3"), energy("0.6"),
-                                   pick(" Choise error correction code", "cmbECC", "On-chip Hamming code"),
+                                   missingChoice(" Choise error correction code", "cmbECC", "On-chip Hamming code"),
                                    package(hermetic), device("SILICON"), temperature("70"),
-                                   box("Input value for memory size", "txtB", "64000"),
-                                   box("Input value for number of Programming Cycles", "txtC", "10000")},
+                                   emptyBox("Input value for memory size", "txtB", "64000"),
+                                   emptyBox("Input value for number of Programming Cycles", "txtC", "10000")},
                       .rate =
                           [] {
                               const float cycling = flotoxCyclingRate(flotoxA1(10000), flotoxB1(64000, 70), 0.72f);
@@ -190,12 +181,12 @@ const QList<WindowCase> &microcircuitWindows()
                       .arm = {{"cmbc1", "64K < B <= 256K"}},
                       .refusals = {quality("Class S"), count("txtnM8", "3"), years("1.5"),
                                    pins("Input value for number of pins", "28"), energy("0.6"),
-                                   pick(" Choise memory size", "cmbA1", "7K < C <= 15K"),
-                                   pick(" Choise memory size", "cmbA2", "300K < C <= 400K"),
-                                   pick(" Choise error correction code", "cmbECC",
-                                        "Two-needs-one redundant cell approach"),
+                                   missingChoice(" Choise memory size", "cmbA1", "7K < C <= 15K"),
+                                   missingChoice(" Choise memory size", "cmbA2", "300K < C <= 400K"),
+                                   missingChoice(" Choise error correction code", "cmbECC",
+                                                 "Two-needs-one redundant cell approach"),
                                    package(hermetic), device("SILICON"), temperature("30"),
-                                   box("Input value for memory size", "txtB", "64000")},
+                                   emptyBox("Input value for memory size", "txtB", "64000")},
                       .rate =
                           [] {
                               const float cycling = texturedCyclingRate(0.3f, texturedB1(64000, 30), 1.1f,
@@ -213,12 +204,13 @@ const QList<WindowCase> &microcircuitWindows()
                       .notArmed = notArmed,
                       .arm = {{"cmbhbd", "Logic and custom"}},
                       .refusals = {quality("Class B"), count("txtnM6", "1"),
-                                   box("Input value for feature size", "txtXs", "0.8"),
-                                   box("Input value for die area", "txtcm", "0.5"), energy("0.35"),
-                                   box("Input value for number of pins", "txtpins", "100"), device("SILICON"),
-                                   temperature("85"), pick(" Choise Manufacturing Process", "cmbMFG", "QML or QPL"),
-                                   pick(" Choise Package Type", "cmbPT", "DIP, hermetic"),
-                                   pick(" Choise Vth", "cmbVth", "0-1000")},
+                                   emptyBox("Input value for feature size", "txtXs", "0.8"),
+                                   emptyBox("Input value for die area", "txtcm", "0.5"), energy("0.35"),
+                                   emptyBox("Input value for number of pins", "txtpins", "100"), device("SILICON"),
+                                   temperature("85"),
+                                   missingChoice(" Choise Manufacturing Process", "cmbMFG", "QML or QPL"),
+                                   missingChoice(" Choise Package Type", "cmbPT", "DIP, hermetic"),
+                                   missingChoice(" Choise Vth", "cmbVth", "0-1000")},
                       .rate =
                           [] {
                               return double(vlsiRate(0.16f, 0.55f, temperatureFactor(0.35, 85, 298),

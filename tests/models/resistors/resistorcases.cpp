@@ -16,24 +16,20 @@ namespace {
 
 const WindowFamily resistors{"cmbres", &resistorType, "PSM_RESISTORS", "type", "PE"};
 
-Refusal listChoice(const char *message, const char *list, const char *item)
-{
-    return {.message = message, .captionTitle = true, .focus = list, .answer = {list, item}};
-}
-Refusal quality(const char *item) { return listChoice(" Choise QF", "cmbq", item); }
-Refusal style(const char *item) { return listChoice(" Choise style", "cmbstyle", item); }
-Refusal range(const char *item) { return listChoice(" Choise resistance range", "cmbpr", item); }
-Refusal constructionClass(const char *item) { return listChoice(" Choise Construction Calss", "cmbconcl", item); }
+Refusal quality(const char *item) { return missingChoice(" Choise QF", "cmbq", item); }
+Refusal style(const char *item) { return missingChoice(" Choise style", "cmbstyle", item); }
+Refusal range(const char *item) { return missingChoice(" Choise resistance range", "cmbpr", item); }
+Refusal constructionClass(const char *item) { return missingChoice(" Choise Construction Calss", "cmbconcl", item); }
 Refusal voltage(const char *list, const char *item)
 {
-    return listChoice(" Choise appl. voltage/rated voltage", list, item);
+    return missingChoice(" Choise appl. voltage/rated voltage", list, item);
 }
 Refusal count(const char *box, const char *of)
 {
-    return {.message = QString("Input value for number of %1").arg(of), .focus = box, .answer = {box, "2"}};
+    return emptyBox(QString("Input value for number of %1").arg(of), box, "2");
 }
-const Refusal temperature{.message = "Input value for T", .focus = "txtt", .answer = {"txtt", "40"}};
-const Refusal stress{.message = "Input value for S", .focus = "txts", .answer = {"txts", "0.5"}};
+const Refusal temperature = emptyBox("Input value for T", "txtt", "40");
+const Refusal stress = emptyBox("Input value for S", "txts", "0.5");
 
 const QString resistorNotArmed = "Press back button or choose next resistor";
 const char *const rlr = kFixedFilmStyleRlrText;

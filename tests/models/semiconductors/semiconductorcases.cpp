@@ -18,19 +18,9 @@ const WindowFamily diodes{"cmbD", &diodeType, "PSM_D", "type", "PE"};
 const QString notArmed = "Press back button or choose next transistor";
 const char *const stays = "cmdcalc"; // a refusal that leaves the focus on the pressed button
 
-// A list's choice that "Calculate" asks for, titled with the caption.
-Refusal choice(const QString &message, const char *list, const char *item)
-{
-    return {.message = message, .captionTitle = true, .focus = list, .answer = {list, item}};
-}
-// An empty box that "Calculate" asks for, titled with the program's name.
-Refusal empty(const QString &message, const char *box, const char *answer)
-{
-    return {.message = message, .focus = box, .answer = {box, answer}};
-}
 Refusal countOf(const char *box, const char *of, const char *answer)
 {
-    return empty(QString("Input value for number of %1").arg(of), box, answer);
+    return emptyBox(QString("Input value for number of %1").arg(of), box, answer);
 }
 
 double pt(TemperatureConstant c, double tj) { return junctionTemperatureFactor(c, tj); }
@@ -169,8 +159,8 @@ const QList<WindowCase> &transistorWindows()
                  {.calculate = "cmdcalc", .back = "cmdb", .result = "lblres1", .count = "txtnum", .quality = "cmbpq"},
              .notArmed = notArmed,
              .arm = {{"cmbapl", "Switching"}, typedAndLeft("txtpt", "100")},
-             .refusals = {countOf("txtnum", "TR", "2"), empty("Enter Vs", "txtvf", "0.8"),
-                          empty("Enter Pr", "Txtpr", "10"), choice(" Choise QF", "cmbpq", "JAN")},
+             .refusals = {countOf("txtnum", "TR", "2"), emptyBox("Enter Vs", "txtvf", "0.8"),
+                          emptyBox("Enter Pr", "Txtpr", "10"), missingChoice(" Choise QF", "cmbpq", "JAN")},
              .rate =
                  [] {
                      return double(lowFrequencyBipolarPartRate(2, powerRatingFactor(10), pt(kLowFrequencyBipolarT, 100),
@@ -187,8 +177,9 @@ const QList<WindowCase> &transistorWindows()
              // The application moves the focus to the count, which an empty
              // text cannot leave: the count is given with the arming.
              .arm = {{"cmbapp", "Power FET, non-linear, 5 <= Pr < 50 W"}, {"txtnum2", "3"}},
-             .refusals = {choice(" Choise QF", "cmbq", "Lower"), choice(" Choise type of TR", "cmbtype", "JFET"),
-                          empty("Input value for Tj", "txtTj", "130")},
+             .refusals = {missingChoice(" Choise QF", "cmbq", "Lower"),
+                          missingChoice(" Choise type of TR", "cmbtype", "JFET"),
+                          emptyBox("Input value for Tj", "txtTj", "130")},
              .rate =
                  [] {
                      return double(
@@ -218,8 +209,9 @@ const QList<WindowCase> &transistorWindows()
              .controls = {.calculate = "cmdcalc", .back = "cmdb", .result = "lblres5", .count = "txtnum5"},
              .notArmed = notArmed,
              .arm = {{"cmbq", "JANTX"}},
-             .refusals = {countOf("txtnum5", "TR", "4"), empty("Input value for Tj", "txtTj", "100"),
-                          empty("Input value for Vs", "txtvs", "0.7"), empty("Input value for Pr", "Txtpr", "0.9")},
+             .refusals = {countOf("txtnum5", "TR", "4"), emptyBox("Input value for Tj", "txtTj", "100"),
+                          emptyBox("Input value for Vs", "txtvs", "0.7"),
+                          emptyBox("Input value for Pr", "Txtpr", "0.9")},
              .rate =
                  [] {
                      return double(lowNoiseBipolarPartRate(float(pt(kLowNoiseBipolarT, 100)), 0.18,
@@ -240,10 +232,10 @@ const QList<WindowCase> &transistorWindows()
                    .answer = {"cmbmet", "Aluminum Metalization"}},
                   {.message = "Input value for Vs and Tj", .focus = stays, .answer = {"txtvs", "0.5"}},
                   {.message = "Input value for frequency and Output value", .focus = stays, .answer = {"txtf", "2"}},
-                  empty("Input value for Tj", "txtTj", "60"),
+                  emptyBox("Input value for Tj", "txtTj", "60"),
                   countOf("txtnum6", "TR", "1"),
-                  choice(" Choise matching", "cmbM", "Input Only"),
-                  choice(" Choise Quality", "cmbq", "JAN")},
+                  missingChoice(" Choise matching", "cmbM", "Input Only"),
+                  missingChoice(" Choise Quality", "cmbq", "JAN")},
              .rate =
                  [] {
                      return double(
@@ -260,9 +252,9 @@ const QList<WindowCase> &transistorWindows()
              .controls = {.calculate = "cmdcalc", .back = "cmdb", .result = "lblres7", .count = "txtnum7"},
              .notArmed = notArmed,
              .arm = {typedAndLeft("txtTj", "130"), typedAndLeft("txtf", "1"), typedAndLeft("txtP", "0.05")},
-             .refusals = {countOf("txtnum7", "TR", "2"), choice(" Choise matching", "cmbM", "None"),
-                          choice(" Choise Application", "cmbappl", "All Low Power and Pulsed"),
-                          choice(" Choise Quality", "cmbq", "Lower")},
+             .refusals = {countOf("txtnum7", "TR", "2"), missingChoice(" Choise matching", "cmbM", "None"),
+                          missingChoice(" Choise Application", "cmbappl", "All Low Power and Pulsed"),
+                          missingChoice(" Choise Quality", "cmbq", "Lower")},
              .rate =
                  [] {
                      return double(
@@ -277,7 +269,7 @@ const QList<WindowCase> &transistorWindows()
              .controls = {.calculate = "cmdcalc", .back = "cmdb", .result = "Lblres9", .count = "txtnum9"},
              .notArmed = notArmed,
              .arm = {{"cmbtype", "MOSFET"}, typedAndLeft("txtTj", "150")},
-             .refusals = {countOf("txtnum9", "TR", "10"), choice(" Choise QF", "cmbq", "JANTXV")},
+             .refusals = {countOf("txtnum9", "TR", "10"), missingChoice(" Choise QF", "cmbq", "JANTXV")},
              .rate =
                  [] {
                      return double(
@@ -293,50 +285,49 @@ const QList<WindowCase> &transistorWindows()
 const QList<WindowCase> &diodeWindows()
 {
     static const QList<WindowCase> cases = inFamily(
-        diodes, {
-                    {.key = "High Frequency (Microwave, RF)",
-                     .window = &windowOf<frmD1>,
-                     .caption = highFrequencyDiode,
-                     .controls = {.calculate = "cmdcalcd1", .back = "cmdbd1", .result = "lblresD1", .count = "txtnD1"},
-                     .notArmed = "Press back button or choose next diod",
-                     .temperatureLimit = 175,
-                     .arm = {{"cmbstyle", kImpattDiodeText}},
-                     .refusals = {choice(" Choise QF", "cmbq", "JAN"), countOf("txtnD1", "D", "1"),
-                                  choice(" Choise Rated power", "cmbpr", "all other diodes"),
-                                  choice(" Choise Application", "cmbpa", "Varactor, multiplier"),
-                                  empty("Input value for T", "txtt", "130")},
-                     .rate =
-                         [] {
-                             return double(
-                                 highFrequencyDiodePartRate(2, 5, 1, 0.22f, 2.5f, float(pt(kImpattDiodeT, 130)), 1));
-                         },
-                     .sub = kImpattDiodeText,
-                     .arming = {picked("cmbq", "JANTX", false), picked("cmbpr", "PIN, Pr <= 10", false),
-                                picked("cmbpa", "All other diodes", false), picked("cmbstyle", "PIN", true),
-                                left("txtnD1", "2", false), left("txtt", "100", false)}},
-                    {.key = "Low Frequency",
-                     .window = &windowOf<frmD2>,
-                     .caption = "Diodes, Low Frequency",
-                     .controls = {.calculate = "cmdcalcD2", .back = "cmdbD2", .result = "lblresD2", .count = "txtnD2"},
-                     .notArmed = "Press back button or choose next microcircuit",
-                     .temperatureLimit = 175,
-                     .arm = {{"cmbstyle", "General purpose analog"}},
-                     .refusals = {choice(" Choise QF", "cmbq", "Lower"), countOf("txtnD2", "D", "2"),
-                                  choice(" Choise stress", "cmbstress", "0.7"),
-                                  choice(" Choise contact construction", "cmbcont",
-                                         "Non-metallurgically bonded and spring loaded contacts"),
-                                  empty("Input value for T", "txtt", "75")},
-                     .rate =
-                         [] {
-                             return double(lowFrequencyDiodePartRate(6, 5.5f, 2, 2, 0.42f,
-                                                                     float(pt(kLowFrequencyDiodeT, 75)), 0.0038f));
-                         },
-                     .sub = "General purpose analog",
-                     .arming = {picked("cmbq", "JAN", false), picked("cmbstress", "0.5", false),
-                                picked("cmbcont", "Metallurgically bonded", false),
-                                picked("cmbstyle", "Switching", true), left("txtnD2", "2", false),
-                                left("txtt", "25", false)}},
-                });
+        diodes,
+        {
+            {.key = "High Frequency (Microwave, RF)",
+             .window = &windowOf<frmD1>,
+             .caption = highFrequencyDiode,
+             .controls = {.calculate = "cmdcalcd1", .back = "cmdbd1", .result = "lblresD1", .count = "txtnD1"},
+             .notArmed = "Press back button or choose next diod",
+             .temperatureLimit = 175,
+             .arm = {{"cmbstyle", kImpattDiodeText}},
+             .refusals = {missingChoice(" Choise QF", "cmbq", "JAN"), countOf("txtnD1", "D", "1"),
+                          missingChoice(" Choise Rated power", "cmbpr", "all other diodes"),
+                          missingChoice(" Choise Application", "cmbpa", "Varactor, multiplier"),
+                          emptyBox("Input value for T", "txtt", "130")},
+             .rate =
+                 [] {
+                     return double(highFrequencyDiodePartRate(2, 5, 1, 0.22f, 2.5f, float(pt(kImpattDiodeT, 130)), 1));
+                 },
+             .sub = kImpattDiodeText,
+             .arming = {picked("cmbq", "JANTX", false), picked("cmbpr", "PIN, Pr <= 10", false),
+                        picked("cmbpa", "All other diodes", false), picked("cmbstyle", "PIN", true),
+                        left("txtnD1", "2", false), left("txtt", "100", false)}},
+            {.key = "Low Frequency",
+             .window = &windowOf<frmD2>,
+             .caption = "Diodes, Low Frequency",
+             .controls = {.calculate = "cmdcalcD2", .back = "cmdbD2", .result = "lblresD2", .count = "txtnD2"},
+             .notArmed = "Press back button or choose next microcircuit",
+             .temperatureLimit = 175,
+             .arm = {{"cmbstyle", "General purpose analog"}},
+             .refusals = {missingChoice(" Choise QF", "cmbq", "Lower"), countOf("txtnD2", "D", "2"),
+                          missingChoice(" Choise stress", "cmbstress", "0.7"),
+                          missingChoice(" Choise contact construction", "cmbcont",
+                                        "Non-metallurgically bonded and spring loaded contacts"),
+                          emptyBox("Input value for T", "txtt", "75")},
+             .rate =
+                 [] {
+                     return double(
+                         lowFrequencyDiodePartRate(6, 5.5f, 2, 2, 0.42f, float(pt(kLowFrequencyDiodeT, 75)), 0.0038f));
+                 },
+             .sub = "General purpose analog",
+             .arming = {picked("cmbq", "JAN", false), picked("cmbstress", "0.5", false),
+                        picked("cmbcont", "Metallurgically bonded", false), picked("cmbstyle", "Switching", true),
+                        left("txtnD2", "2", false), left("txtt", "25", false)}},
+        });
     return cases;
 }
 
