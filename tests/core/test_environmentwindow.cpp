@@ -1,15 +1,87 @@
 // The environment window in both programs.
 #include "core/environmentwindow.h"
 #include <QLabel>
-#include <QSemaphore>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QThread>
-#include <atomic>
-#include <thread>
+#include "core/platform/datasource.h"
 #include "core/runvalues.h"
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+// The SQLite connection behind the program's connection, caught as SQLite
+// opens it.
+sqlite3 *programDatabase = nullptr;
+
+int catchConnection(sqlite3 *db, const char **, const sqlite3_api_routines *)
+{
+    programDatabase = db;
+    return SQLITE_OK;
+}
+
+// A lock on the test's data source that another connection holds, and what
+// the program's query shows while it waits for it. The program's connection
+// is opened anew with a busy handler of the test: the query calls it on the
+// GUI thread each time it finds the data source locked; the first call
+// notes the cursor shown and releases the lock, and the query goes on.
+struct LockedWait {
+    sqlite3 *other = nullptr;
+    int seenShape = -1; // the cursor's shape while the query waited; -1: it never waited
+    QString error;
+
+    bool holdLock()
+    {
+        // The program's connection anew, to reach its SQLite connection.
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&catchConnection));
+        programDatabase = nullptr;
+        const bool reopened = reopen();
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&catchConnection));
+        if (!reopened || !programDatabase) return fail("the program's SQLite connection was not caught");
+        if (sqlite3_open_v2(qPrintable(testDatabaseFile()), &other, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
+            || sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return fail(QStringLiteral("the other connection cannot lock: ") + sqlite3_errmsg(other));
+        sqlite3_busy_handler(programDatabase, &LockedWait::busy, this);
+        return true;
+    }
+
+    static int busy(void *self, int)
+    {
+        auto *wait = static_cast<LockedWait *>(self);
+        if (wait->seenShape < 0) {
+            const QCursor *cursor = QGuiApplication::overrideCursor();
+            wait->seenShape = cursor ? int(cursor->shape()) : int(Qt::ArrowCursor);
+        }
+        if (sqlite3_get_autocommit(wait->other) == 0
+            && sqlite3_exec(wait->other, "commit", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            wait->error = QStringLiteral("the other connection cannot release its lock");
+            return 0;
+        }
+        return 1; // try again: the data source is free now
+    }
+
+    bool fail(const QString &why)
+    {
+        error = why;
+        return false;
+    }
+
+    static bool reopen()
+    {
+        sharedRecordset().close();
+        dbConnection().close();
+        return openDataSource(nullptr);
+    }
+
+    // The program's connection again as the driver sets it up.
+    ~LockedWait()
+    {
+        if (other) sqlite3_close(other);
+        reopen();
+    }
+};
+
+} // namespace
 
 class TestFrmEnv : public QObject {
     Q_OBJECT
@@ -49,47 +121,33 @@ private slots:
         QCOMPARE(w.objectName(), QString("frmEnv"));
         QCOMPARE(w.windowTitle(), QString("Environment"));
         QCOMPARE(itemsOf(cbENV()), (QStringList{"AIC", "GB", "GF", "NS"}));
-        QVERIFY(cbENV()->text().isEmpty());
+        QVERIFY(textOf(cbENV()).isEmpty());
         QCOMPARE(boardTotal, 0.0f);
         QVERIFY(environmentCode.isEmpty());
-        QCOMPARE(control<QLabel>(&w, "Label1")->text(), QString("Environment"));
-        QCOMPARE(control<QLabel>(&w, "Label2")->text(), QString("Name of circuit"));
-        QCOMPARE(txtName()->maxLength(), 20);
-        QCOMPARE(button("cmdNext")->text(), QString("PART COUNT METHOD"));
-        QCOMPARE(button("CmdPSM")->text(), QString("PART STRESS METHOD"));
-        QCOMPARE(button("cmdExit")->text(), QString("EXIT"));
+        CONTROL(Label1, QLabel, &w, "Label1");
+        QCOMPARE(Label1->text(), QString("Environment"));
+        CONTROL(Label2, QLabel, &w, "Label2");
+        QCOMPARE(Label2->text(), QString("Name of circuit"));
+        CONTROL(name, QLineEdit, &w, "txtName");
+        QCOMPARE(name->maxLength(), 20);
+        QCOMPARE(textOf(button("cmdNext")), QString("PART COUNT METHOD"));
+        QCOMPARE(textOf(button("CmdPSM")), QString("PART STRESS METHOD"));
+        QCOMPARE(textOf(button("cmdExit")), QString("EXIT"));
     }
 
-    // Another user holds the data source locked for a moment: the window's
-    // query waits it out under the busy cursor, then fills the list.
+    // Another user holds the data source locked: the window's query waits
+    // under the busy cursor until the lock is released, then fills the list.
+    // The lock is held by a second connection of the test; the wait is seen
+    // and ended from the query's own wait for the lock, on the GUI thread.
     void lockedDataSourceShowsTheBusyCursorWhileWaiting()
     {
         w.closeForm();
-        std::atomic<int> seenShape{-1};
-        QSemaphore locked;
-        std::thread other([&] {
-            {
-                QSqlDatabase db = QSqlDatabase::addDatabase("QODBC", "other user");
-                db.setDatabaseName("vokar");
-                QSqlQuery lock(db);
-                if (db.open() && lock.exec("begin exclusive")) {
-                    locked.release();
-                    QThread::msleep(700); // the window's query is waiting by now
-                    const QCursor *cursor = QGuiApplication::overrideCursor();
-                    seenShape = cursor ? int(cursor->shape()) : int(Qt::ArrowCursor);
-                    lock.exec("commit");
-                } else {
-                    locked.release();
-                }
-                db.close();
-            }
-            QSqlDatabase::removeDatabase("other user");
-        });
-        locked.acquire();
+        LockedWait wait;
+        QVERIFY2(wait.holdLock(), qPrintable(wait.error));
         MessageWatcher watcher;
         w.showForm();
-        other.join();
-        QCOMPARE(seenShape.load(), int(Qt::WaitCursor));
+        QVERIFY2(wait.error.isEmpty(), qPrintable(wait.error));
+        QCOMPARE(wait.seenShape, int(Qt::WaitCursor));
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(watcher.messages().isEmpty());
         QCOMPARE(itemsOf(cbENV()), (QStringList{"AIC", "GB", "GF", "NS"}));
@@ -151,7 +209,8 @@ private slots:
         QCOMPARE(queryRows("select count(*) from work_table")[0][0], QString("1"));
         QVERIFY(w.isVisible());
         QVERIFY(holdsFocus(txtName()));
-        QCOMPARE(txtName()->selectedText(), QString("keep"));
+        CONTROL(name, QLineEdit, &w, "txtName");
+        QCOMPARE(name->selectedText(), QString("keep"));
         QVERIFY(circuitName.isEmpty());
     }
 
@@ -170,7 +229,8 @@ private slots:
     void pickedEnvironmentStaysWhateverTheListShowsLater()
     {
         pick(cbENV(), "GB");
-        cbENV()->clearText();
+        CONTROL(list, PickList, &w, "cbENV");
+        list->clearText();
         QCOMPARE(environmentCode, QString("GB"));
         typeInto(txtName(), "n");
         press(button("cmdNext"));
@@ -194,7 +254,8 @@ private slots:
     void olvaneKeepsTheWindowHidden()
     {
         open(Edition::Olvane);
-        QCOMPARE(control<QLabel>(&w, "Label2")->text(), QString("File Name"));
+        CONTROL(Label2, QLabel, &w, "Label2");
+        QCOMPARE(Label2->text(), QString("File Name"));
         pick(cbENV(), "AIC");
         typeInto(txtName(), "file");
         press(button("CmdPSM"));

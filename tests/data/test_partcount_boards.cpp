@@ -84,7 +84,7 @@ T *at(Form &window, const char *name)
     return control<T>(&window, name);
 }
 
-QString labelText(Form &window, const char *name) { return at<QLabel>(window, name)->text(); }
+QString labelText(Form &window, const char *name) { return textOf(at<QLabel>(window, name)); }
 
 } // namespace
 

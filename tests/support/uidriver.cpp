@@ -80,19 +80,42 @@ void MessageWatcher::poll()
     }
 }
 
-void activate(QWidget *window)
+namespace {
+
+// Records a failure of the running test at the caller's line.
+void failAt(const QString &what, Where where)
 {
-    if (QApplication::activeWindow() == window) return;
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    if (!QTest::qWaitForWindowActive(window, 2000)) qWarning("window %s not active", qPrintable(window->objectName()));
+    QTest::qFail(what.toUtf8().constData(), where.file_name(), int(where.line()));
 }
 
-void pick(QComboBox *list, const QString &text)
+} // namespace
+
+void failMissingControl(const QWidget *window, const char *name, Where where)
 {
+    failAt(QStringLiteral("control \"%1\" not found in %2")
+               .arg(QLatin1String(name), window ? window->objectName() : QStringLiteral("no window")),
+           where);
+}
+
+bool activate(QWidget *window, Where where)
+{
+    if (QApplication::activeWindow() == window) return true;
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    if (QTest::qWaitForWindowActive(window, 2000)) return true;
+    failAt(QStringLiteral("window %1 did not become active").arg(window->objectName()), where);
+    return false;
+}
+
+void pick(QComboBox *list, const QString &text, Where where)
+{
+    if (!list) return;
     const int index = list->findText(text, Qt::MatchExactly);
-    if (index < 0) qFatal("no item \"%s\" in %s", qPrintable(text), qPrintable(list->objectName()));
-    activate(list->window());
+    if (index < 0) {
+        failAt(QStringLiteral("no item \"%1\" in %2").arg(text, list->objectName()), where);
+        return;
+    }
+    if (!activate(list->window(), where)) return;
     QTest::mouseClick(list, Qt::LeftButton);
     QAbstractItemView *view = list->view();
     if (!view->isVisible()) return; // the click was refused
@@ -103,9 +126,9 @@ void pick(QComboBox *list, const QString &text)
     QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 2000);
 }
 
-void typeInto(QLineEdit *box, const QString &text)
+void typeInto(QLineEdit *box, const QString &text, Where where)
 {
-    activate(box->window());
+    if (!box || !activate(box->window(), where)) return;
     QTest::mouseClick(box, Qt::LeftButton);
     if (!box->hasFocus()) return; // the click was refused
     box->selectAll();
@@ -123,36 +146,38 @@ void typeInto(QLineEdit *box, const QString &text)
     }
 }
 
-void leaveBox(QLineEdit *box)
+void leaveBox(QLineEdit *box, Where where)
 {
-    activate(box->window());
+    if (!box || !activate(box->window(), where)) return;
     QTest::keyClick(box, Qt::Key_Tab);
     // Where the window moves the focus on after the key, it has done so
     // before the user acts again.
     QCoreApplication::processEvents();
 }
 
-LeaveOutcome leaveWith(QLineEdit *box, const QString &text)
+LeaveOutcome leaveWith(QLineEdit *box, const QString &text, Where where)
 {
-    typeInto(box, text);
-    MessageWatcher watcher;
-    leaveBox(box);
     LeaveOutcome outcome;
+    if (!box) return outcome;
+    typeInto(box, text, where);
+    MessageWatcher watcher;
+    leaveBox(box, where);
     for (const SeenMessage &m : watcher.messages()) {
         outcome.messages << m.text;
         outcome.titles << m.title;
     }
-    outcome.focusKept = holdsFocus(box);
+    outcome.focusKept = holdsFocus(box, where);
     outcome.text = box->text();
     return outcome;
 }
 
-void press(QAbstractButton *button)
+void press(QAbstractButton *button, Where where)
 {
+    if (!button) return;
     // What an earlier action left pending (a message box's closing) is done
     // before the user presses.
     QCoreApplication::processEvents();
-    activate(button->window());
+    if (!activate(button->window(), where)) return;
     // The program handles what is pending between the press and the release,
     // as it does while a user's finger is on the button.
     QTest::mousePress(button, Qt::LeftButton);
@@ -160,23 +185,24 @@ void press(QAbstractButton *button)
     QTest::mouseRelease(button, Qt::LeftButton);
 }
 
-void pressOn(QWidget *control)
+void pressOn(QWidget *control, Where where)
 {
+    if (!control) return;
     QCoreApplication::processEvents();
-    activate(control->window());
+    if (!activate(control->window(), where)) return;
     QTest::mousePress(control, Qt::LeftButton);
     QCoreApplication::processEvents();
 }
 
-bool holdsFocus(QWidget *control)
+bool holdsFocus(QWidget *control, Where where)
 {
-    activate(control->window());
-    return control->hasFocus();
+    return control && activate(control->window(), where) && control->hasFocus();
 }
 
 QStringList itemsOf(const QComboBox *list)
 {
     QStringList items;
+    if (!list) return items;
     for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
     return items;
 }

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QTest>
+#include <source_location>
 
 class QAbstractButton;
 class QComboBox;
@@ -45,22 +46,28 @@ private:
 // question) and fails the running test.
 void watchForUnexpectedMessages();
 
+// The helpers below fail the running test at their caller's line where
+// something they need is not there (a control, a list's item, an active
+// window), and then do nothing more; given a null control (one that
+// `control` did not find, the test already failed) they do nothing.
+using Where = std::source_location;
+
 // Makes the window the active one, as the user's click on it would (the
 // offscreen platform does not give it back after a message box). The helpers
-// below do it first.
-void activate(QWidget *window);
+// below do it first. A window that does not become active fails the test.
+bool activate(QWidget *window, Where where = Where::current());
 
 // Clicks the list, then the item with that text in the list that opens. When
 // the click on the list is refused (a box's check keeps the focus), nothing
 // opens and nothing is picked. Fails the test when the item is not there.
-void pick(QComboBox *list, const QString &text);
+void pick(QComboBox *list, const QString &text, Where where = Where::current());
 
 // Clicks into the box and replaces its text by typing the given one (what no
 // key gives, such as fullwidth digits, as an input method commits it).
-void typeInto(QLineEdit *box, const QString &text);
+void typeInto(QLineEdit *box, const QString &text, Where where = Where::current());
 
 // Leaves the box with the Tab key.
-void leaveBox(QLineEdit *box);
+void leaveBox(QLineEdit *box, Where where = Where::current());
 
 // What leaving a box showed: the messages with their titles, whether the
 // focus stayed in the box, and the box's text afterwards.
@@ -71,30 +78,49 @@ struct LeaveOutcome {
     QString text;
 };
 // Types the text into the box, leaves it with Tab and answers its messages.
-LeaveOutcome leaveWith(QLineEdit *box, const QString &text);
+LeaveOutcome leaveWith(QLineEdit *box, const QString &text, Where where = Where::current());
 
 // Clicks the button with the mouse: the press, then the events that are
 // pending meanwhile, then the release.
-void press(QAbstractButton *button);
+void press(QAbstractButton *button, Where where = Where::current());
 // Presses the mouse on the control and handles the events that follow,
 // without the release (a list opens on the press).
-void pressOn(QWidget *control);
+void pressOn(QWidget *control, Where where = Where::current());
 
 // Whether the control has the focus once its window is active again (as it
 // is after a message box closes).
-bool holdsFocus(QWidget *control);
+bool holdsFocus(QWidget *control, Where where = Where::current());
 
 // The texts of a list's items, in order.
 QStringList itemsOf(const QComboBox *list);
 
-// A control of a window by its object name; fails the test when missing.
+// Fails the running test at `where`: the window has no control of that name.
+void failMissingControl(const QWidget *window, const char *name, Where where);
+
+// A control of a window by its object name. Where the window has none, the
+// running test fails there, naming the control and the window, and the
+// result is null: take a control that the test uses itself through CONTROL,
+// which then ends the test function.
 template <class T>
-T *control(QWidget *window, const char *name)
+T *control(QWidget *window, const char *name, Where where = Where::current())
 {
-    T *w = window->findChild<T *>(QLatin1String(name));
-    if (!w) qFatal("control %s not found in %s", name, qPrintable(window->objectName()));
+    T *w = window ? window->findChild<T *>(QLatin1String(name)) : nullptr;
+    if (!w) failMissingControl(window, name, where);
     return w;
 }
+
+// The text of a label, box, button or list; empty for null.
+template <class T>
+QString textOf(const T *control)
+{
+    return control ? control->text() : QString();
+}
+
+// In a test function: `var`, the window's control of that name and type;
+// where the window has none, the test fails and the function returns.
+#define CONTROL(var, T, window, name)                                                           \
+    T *const var = ::control<T>(window, name);                                                  \
+    if (!var) return
 
 // The labels of the window that cut their text (a label is as wide as its
 // text with its frame and indent), each as "name: text, width < needed".
@@ -119,17 +145,23 @@ bool noWindowVisible();
 // where one is given (the platform's own is 800x800).
 void useOffscreenPlatform(QSize screen = QSize());
 
-// main() of a window test: Qt's offscreen platform, and no quitting when the
-// last window closes (the test checks what stays visible instead).
+// Runs a window test: Qt's offscreen platform (with one screen of the given
+// size where one is given), no quitting when the last window closes (the
+// test checks what stays visible instead), and a failed test for any message
+// box that no test watches for.
+template <class TestClass>
+int runWindowTest(int argc, char **argv, QSize screen = QSize())
+{
+    useOffscreenPlatform(screen);
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    watchForUnexpectedMessages();
+    TestClass test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+// main() of a window test.
 #define VOKAR_TEST_MAIN(TestClass) VOKAR_TEST_MAIN_ON_SCREEN(TestClass, QSize())
 // The same on a screen of the given size.
 #define VOKAR_TEST_MAIN_ON_SCREEN(TestClass, screen)                                            \
-    int main(int argc, char **argv)                                                             \
-    {                                                                                           \
-        useOffscreenPlatform(screen);                                                           \
-        QApplication app(argc, argv);                                                           \
-        QApplication::setQuitOnLastWindowClosed(false);                                         \
-        watchForUnexpectedMessages();                                                           \
-        TestClass test;                                                                         \
-        return QTest::qExec(&test, argc, argv);                                                 \
-    }
+    int main(int argc, char **argv) { return runWindowTest<TestClass>(argc, argv, screen); }

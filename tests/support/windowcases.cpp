@@ -24,7 +24,11 @@ bool holds(double value)
     return queryRows("select count(*) from work_table where wt_value = ?", {value})[0][0] == "1";
 }
 
-QString label(QWidget &w, const char *name) { return control<QLabel>(&w, name)->text(); }
+QString label(QWidget &w, const char *name, std::source_location where)
+{
+    const QLabel *l = control<QLabel>(&w, name, where);
+    return l ? l->text() : QString();
+}
 
 void checkNoLabelShowsANonFiniteNumber(QWidget &w)
 {
@@ -33,18 +37,21 @@ void checkNoLabelShowsANonFiniteNumber(QWidget &w)
                  qPrintable(l->objectName() + " shows " + l->text()));
 }
 
-void calculate(PartStressForm &w, const WindowCase &c) { press(control<QPushButton>(&w, c.calculate)); }
-
-void act(PartStressForm &w, const Act &a)
+void calculate(PartStressForm &w, const WindowCase &c, std::source_location where)
 {
-    QWidget *target = control<QWidget>(&w, a.control);
+    press(control<QPushButton>(&w, c.controls.calculate, where), where);
+}
+
+void act(PartStressForm &w, const Act &a, std::source_location where)
+{
+    QWidget *target = control<QWidget>(&w, a.control, where);
     if (auto *list = qobject_cast<PickList *>(target)) {
-        pick(list, a.text);
+        pick(list, a.text, where);
         return;
     }
     auto *box = qobject_cast<QLineEdit *>(target);
-    typeInto(box, a.text);
-    if (a.leave) leaveBox(box);
+    typeInto(box, a.text, where);
+    if (a.leave) leaveBox(box, where);
 }
 
 PartStressForm &open(const WindowCase &c, const QString &environment)
@@ -88,12 +95,6 @@ void addWindowRows(const QList<WindowCase> &cases)
     for (const WindowCase &c : cases) QTest::newRow(qPrintable(c.window().objectName())) << QString(c.key);
 }
 
-const WindowCase &rowCase(const QList<WindowCase> &cases)
-{
-    QFETCH(QString, key);
-    return find(cases, key);
-}
-
 void checkOpenedFromTheMenu(const WindowCase &c)
 {
     const WindowFamily &f = *c.family;
@@ -102,7 +103,8 @@ void checkOpenedFromTheMenu(const WindowCase &c)
     frmPSM_base &menu = form<frmPSM_base>();
     menu.showForm();
     activate(&menu);
-    pick(control<PickList>(&menu, f.menuList), c.key);
+    CONTROL(menuList, PickList, &menu, f.menuList);
+    pick(menuList, c.key);
     PartStressForm &w = c.window();
     QCOMPARE(*f.menuType, QString(c.key));
     QVERIFY(w.isVisible());
@@ -111,9 +113,10 @@ void checkOpenedFromTheMenu(const WindowCase &c)
                                      .arg(f.envFactorColumn, f.envTable, f.envTypeColumn),
                                  {QString(c.key)})[0][0];
     QCOMPARE(w.environmentFactor, pe.toFloat());
-    QCOMPARE(label(w, "lblenv"), shortText(pe.toFloat()));
-    QVERIFY(!itemsOf(control<PickList>(&w, "cmbq")).isEmpty());
-    QVERIFY(control<PickList>(&w, "cmbq")->text().isEmpty());
+    QCOMPARE(label(w, c.controls.environment), shortText(pe.toFloat()));
+    CONTROL(quality, PickList, &w, c.controls.quality);
+    QVERIFY(!itemsOf(quality).isEmpty());
+    QVERIFY(quality->text().isEmpty());
 }
 
 void checkRecordsOnePart(const WindowCase &c)
@@ -146,9 +149,9 @@ void checkRecordsOnePart(const WindowCase &c)
     QVERIFY2(holds(rate), qPrintable(recorded[0][3]));
     if (c.doublePrecision) {
         QVERIFY(!holds(double(float(rate)))); // not a single
-        QCOMPARE(label(w, c.result), shortText(rate));
+        QCOMPARE(label(w, c.controls.result), shortText(rate));
     } else {
-        QCOMPARE(label(w, c.result), shortText(float(rate)));
+        QCOMPARE(label(w, c.controls.result), shortText(float(rate)));
     }
     QCOMPARE(w.lastRate, rate);
     QVERIFY(!w.readyToAdd);
@@ -169,7 +172,7 @@ void checkArmingEvents(const WindowCase &c)
     for (const ArmingEvent &e : c.arming) {
         act(w, e.event);
         QVERIFY2(w.readyToAdd == e.arms, qPrintable(QString("%1 %2").arg(e.event.control, e.event.text)));
-        QWidget *target = control<QWidget>(&w, e.event.control);
+        CONTROL(target, QWidget, &w, e.event.control);
         if (holdsFocus(target) && e.event.leave) {
             auto *box = qobject_cast<QLineEdit *>(target);
             // A refused value: answer with a valid one before going on.
@@ -178,7 +181,8 @@ void checkArmingEvents(const WindowCase &c)
         }
         w.readyToAdd = false;
         // Nothing left focused whose leaving would count for the next event.
-        control<QPushButton>(&w, c.calculate)->setFocus();
+        CONTROL(calculateButton, QPushButton, &w, c.controls.calculate);
+        calculateButton->setFocus();
     }
     QCOMPARE(rows(), 1);
 }
@@ -190,7 +194,7 @@ void checkClickOnCalculateLeavesTheBoxFirst(const WindowCase &c, const QString &
     fillPart(w, c);
     calculate(w, c);
     QCOMPARE(rows(), 1);
-    auto *b = control<QLineEdit>(&w, qPrintable(box));
+    CONTROL(b, QLineEdit, &w, qPrintable(box));
     typeInto(b, b->text());
     calculate(w, c);
     QCOMPARE(rows(), records ? 2 : 1);
@@ -209,19 +213,19 @@ void checkFocusMovesOnlyByKey(const WindowCase &c, const QString &box, const QSt
         calculate(w, c);
         QCOMPARE(watcher.texts(), QStringList());
         QCOMPARE(rows(), 1);
-        QVERIFY(holdsFocus(control<QWidget>(&w, c.calculate)));
+        QVERIFY(holdsFocus(control<QWidget>(&w, c.controls.calculate)));
     }
     {
         PartStressForm &w = open(c);
         typeInto(control<QLineEdit>(&w, name), valid);
-        press(control<QPushButton>(&w, c.back));
+        press(control<QPushButton>(&w, c.controls.back));
         QVERIFY(!w.isLoaded());
         QVERIFY(form<frmPSM_base>().isVisible());
     }
     PartStressForm &w = open(c);
-    auto *b = control<QLineEdit>(&w, name);
+    CONTROL(b, QLineEdit, &w, name);
     // A click into another box.
-    auto *other = control<QLineEdit>(&w, c.count);
+    CONTROL(other, QLineEdit, &w, c.controls.count);
     typeInto(b, valid);
     typeInto(other, "1");
     QCoreApplication::processEvents();
@@ -254,7 +258,7 @@ void checkFocusMovesOnlyByKey(const WindowCase &c, const QString &box, const QSt
     QVERIFY(holdsFocus(b));
     QCOMPARE(rows(), 1);
     typeInto(b, refused);
-    press(control<QPushButton>(&w, c.back));
+    press(control<QPushButton>(&w, c.controls.back));
     QCOMPARE(watcher.messages().size(), 2);
     QVERIFY(holdsFocus(b));
     QVERIFY(w.isLoaded());
@@ -267,7 +271,7 @@ void checkLabelsWholeAfterCalculate(const WindowCase &c)
     fillPart(w, c);
     calculate(w, c);
     QCOMPARE(rows(), 1);
-    QVERIFY(!label(w, c.result).isEmpty());
+    QVERIFY(!label(w, c.controls.result).isEmpty());
     QApplication::processEvents();
     const QStringList cut = cutLabels(&w) + narrowValueLabels(&w);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
@@ -288,11 +292,12 @@ void addCountAndTemperatureRows(const QList<WindowCase> &cases)
     for (const WindowCase &c : cases) {
         const QString name = c.window().objectName();
         auto row = [&](const QString &what) -> QTestData & { return QTest::newRow(qPrintable(name + " " + what)); };
-        row("count 0") << QString(c.key) << c.count << "0" << "number must be positive" << false << "0";
-        row("count 3a") << QString(c.key) << c.count << "3a" << "enter number of TR" << true << "";
-        row("count 2.5") << QString(c.key) << c.count << "2.5" << "" << false << "2.5";
-        if (c.limit == 0) continue;
-        const QString limit = QString::number(c.limit), above = QString::number(c.limit + 1);
+        const QString count = c.controls.count;
+        row("count 0") << QString(c.key) << count << "0" << "number must be positive" << false << "0";
+        row("count 3a") << QString(c.key) << count << "3a" << "enter number of TR" << true << "";
+        row("count 2.5") << QString(c.key) << count << "2.5" << "" << false << "2.5";
+        if (c.temperatureLimit == 0) continue;
+        const QString limit = QString::number(c.temperatureLimit), above = QString::number(c.temperatureLimit + 1);
         const QString range = "Input value between 0 and " + limit;
         row("T limit") << QString(c.key) << "txtt" << limit << "" << false << limit;
         row("T above") << QString(c.key) << "txtt" << above << range << false << "";
@@ -305,22 +310,13 @@ void checkLeavingABox(const WindowCase &c, const QString &box, const QString &te
                       bool captionTitle, const QString &after)
 {
     PartStressForm &w = open(c);
-    const LeaveOutcome seen = leaveWith(control<QLineEdit>(&w, qPrintable(box)), text);
+    CONTROL(b, QLineEdit, &w, qPrintable(box));
+    const LeaveOutcome seen = leaveWith(b, text);
     const bool refused = !message.isEmpty();
     QCOMPARE(seen.messages, refused ? QStringList{message} : QStringList());
     if (refused) QCOMPARE(seen.titles[0], captionTitle ? c.caption : QString("Tarkesh"));
     QCOMPARE(seen.focusKept, refused);
     QCOMPARE(seen.text, after);
-}
-
-void checkLeavingABoxRow(const QList<WindowCase> &cases)
-{
-    QFETCH(QString, box);
-    QFETCH(QString, text);
-    QFETCH(QString, message);
-    QFETCH(bool, captionTitle);
-    QFETCH(QString, after);
-    checkLeavingABox(rowCase(cases), box, text, message, captionTitle, after);
 }
 
 } // namespace windowcases

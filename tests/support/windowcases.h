@@ -1,8 +1,10 @@
 #pragma once
 // The table of model-window cases: each row states one window's controls,
 // the actions of a complete part, the refusals of "Calculate" in order, the
-// recorded row and the events that arm it again. The checks below run one
-// row through the real widgets; a family's test adds rows and calls them.
+// recorded row and the events that arm it again. Each family of windows
+// keeps its rows in a case table of its own (tests/models/<family>/); the
+// checks below run one row through the real widgets, and the shared test
+// program runs them over every family's table.
 #include "core/partstress/partstressform.h"
 
 #include <QHash>
@@ -10,6 +12,7 @@
 #include <QString>
 #include <QTest>
 #include <functional>
+#include <source_location>
 
 namespace windowcases {
 
@@ -21,13 +24,29 @@ struct Act {
     bool leave = false;
 };
 
+// A text typed into a box, then the box left with Tab.
+inline Act typedAndLeft(const char *box, const QString &text) { return {box, text, true}; }
+
 // A refusal of "Calculate" and the action that answers it.
 struct Refusal {
     QString message;
-    bool captionTitle;
-    const char *focus;
+    bool captionTitle = false; // titled with the window's caption, else the program's name
+    const char *focus;         // the control that has the focus afterwards
     Act answer;
 };
+
+// "Calculate" asks for a list's choice: the message titled with the caption,
+// the focus on the list; the answer picks the item.
+inline Refusal missingChoice(const QString &message, const char *list, const QString &item)
+{
+    return {.message = message, .captionTitle = true, .focus = list, .answer = {list, item}};
+}
+// "Calculate" asks for an empty box: the message titled with the program's
+// name, the focus on the box; the answer types the text.
+inline Refusal emptyBox(const QString &message, const char *box, const QString &text)
+{
+    return {.message = message, .focus = box, .answer = {box, text}};
+}
 
 // An event after a recorded part, and whether it arms the window again.
 struct ArmingEvent {
@@ -35,8 +54,12 @@ struct ArmingEvent {
     bool arms;
 };
 
+inline ArmingEvent picked(const char *list, const char *item, bool arms) { return {{list, item}, arms}; }
+inline ArmingEvent left(const char *box, const char *text, bool arms) { return {typedAndLeft(box, text), arms}; }
+
 // Where the menu lists a family's windows and reads their environment factor
-// (`envTable` by `envTypeColumn` = the key and envir).
+// (`envTable` by `envTypeColumn` = the key and envir). Windows opened by a
+// button or a one-item list set no menu type.
 struct WindowFamily {
     const char *menuList;
     QString *menuType;
@@ -45,22 +68,29 @@ struct WindowFamily {
     const char *envFactorColumn;
 };
 
+// The controls of a window that the checks drive, by object name.
+struct Controls {
+    const char *calculate;
+    const char *back;
+    const char *result; // shows λp
+    const char *count;  // the number of parts
+    const char *quality = "cmbq";
+    const char *environment = "lblenv"; // shows πE
+};
+
 struct WindowCase {
     const char *key; // the menu's item and the family's type
     PartStressForm &(*window)();
     QString caption;
-    const char *calculate;
-    const char *back;
-    const char *result;
-    const char *count;
-    QString notArmed;
-    double limit;             // of `txtt`, 0 where the window has none
-    QList<Act> arm;           // starts a part in a fresh window
-    QList<Refusal> refusals;  // then "Calculate" asks for these, in order
-    QString sub;              // wt_sub of the part ("<null>": none)
-    bool doublePrecision;
+    Controls controls;
+    QString notArmed;            // the refusal of "Calculate" before an arming event
+    double temperatureLimit = 0; // the upper bound of `txtt`; 0 where the window has no such box
+    QList<Act> arm;              // starts a part in a fresh window
+    QList<Refusal> refusals;     // then "Calculate" asks for these, in order
     std::function<double()> rate; // λp of the part in environment GF
-    QList<ArmingEvent> arming;
+    bool doublePrecision = false; // λp kept and shown as a double
+    QString sub = "<null>";       // wt_sub of the part ("<null>": none)
+    QList<ArmingEvent> arming;    // after a recorded part
     const WindowFamily *family = nullptr;
 };
 
@@ -73,16 +103,27 @@ PartStressForm &windowOf()
 // The rows with their family set.
 QList<WindowCase> inFamily(const WindowFamily &family, QList<WindowCase> cases);
 
-inline ArmingEvent picked(const char *list, const char *item, bool arms) { return {{list, item}, arms}; }
-inline ArmingEvent left(const char *box, const char *text, bool arms) { return {{box, text, true}, arms}; }
+// One family's table: its windows and the rows it adds to the shared
+// data-driven checks beyond one row per window (null: none).
+struct CaseTable {
+    const char *name; // the family, as the shared test program's argument names it
+    const QList<WindowCase> &(*windows)();
+    void (*addLeavingABoxRows)() = nullptr;        // the columns of addBoxCheckColumns
+    void (*addCalculateFromABoxRows)() = nullptr;  // key, box, records
+    void (*addFocusMovesOnlyByKeyRows)() = nullptr; // key, box, valid, refused, next
+    // The texts of its windows are read with the conversion of the C locale.
+    bool cLocale = false;
+};
 
 // ---- driving one row ----
 int rows();
 // Whether a row of work_table holds exactly this failure rate.
 bool holds(double value);
-QString label(QWidget &w, const char *name);
-void calculate(PartStressForm &w, const WindowCase &c);
-void act(PartStressForm &w, const Act &a);
+// The text of a label of the window; empty (and the test failed) where the
+// window has no such label.
+QString label(QWidget &w, const char *name, std::source_location where = std::source_location::current());
+void calculate(PartStressForm &w, const WindowCase &c, std::source_location where = std::source_location::current());
+void act(PartStressForm &w, const Act &a, std::source_location where = std::source_location::current());
 // Opens the window as the menu does.
 PartStressForm &open(const WindowCase &c, const QString &environment = "GF");
 // The actions of a complete part: the arming, then every answer.
@@ -93,13 +134,14 @@ void fillPart(PartStressForm &w, const WindowCase &c, const QHash<QString, QStri
 const WindowCase &find(const QList<WindowCase> &cases, const QString &key);
 // A data column "key" with one row per window.
 void addWindowRows(const QList<WindowCase> &cases);
-// The case of the current data row's "key".
-const WindowCase &rowCase(const QList<WindowCase> &cases);
 
 // No label of the window shows a number that is not finite.
 void checkNoLabelShowsANonFiniteNumber(QWidget &w);
 
 // ---- the checks of one row ----
+// Picked from the family's menu list: the window with its caption, its
+// environment factor read under the key, its quality list filled, nothing
+// picked.
 void checkOpenedFromTheMenu(const WindowCase &c);
 // From a fresh window: not armed, then each check of "Calculate" in its
 // order, then one recorded row, then not armed again.
@@ -128,7 +170,5 @@ void addBoxCheckColumns();
 void addCountAndTemperatureRows(const QList<WindowCase> &cases);
 void checkLeavingABox(const WindowCase &c, const QString &box, const QString &text, const QString &message,
                       bool captionTitle, const QString &after);
-// The same for the current row of a data table made with addBoxCheckColumns.
-void checkLeavingABoxRow(const QList<WindowCase> &cases);
 
 } // namespace windowcases

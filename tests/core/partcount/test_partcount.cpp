@@ -73,7 +73,7 @@ T *at(Form &window, const char *name)
     return control<T>(&window, name);
 }
 
-QString labelText(Form &window, const char *name) { return at<QLabel>(window, name)->text(); }
+QString labelText(Form &window, const char *name) { return textOf(at<QLabel>(window, name)); }
 
 void pressIn(Form &window, const char *name) { press(at<QPushButton>(window, name)); }
 
@@ -155,7 +155,7 @@ private slots:
             QVERIFY(w.isVisible());
             QCOMPARE(w.objectName(), QString(s.className));
             QCOMPARE(w.windowTitle(), QString(s.caption));
-            auto *count = at<QLineEdit>(w, s.countBox);
+            CONTROL(count, QLineEdit, &w, s.countBox);
             {
                 MessageWatcher watcher;
                 pressIn(w, s.calculate);
@@ -240,7 +240,7 @@ private slots:
             typeInto(at<QLineEdit>(w, "txtNum"), a.count);
             pressIn(w, "cmdComp");
             QCOMPARE(labelText(w, "lblRate"), QString(a.total));
-            QCOMPARE(at<QLineEdit>(w, "txtNum")->text(), QString(a.count));
+            QCOMPARE(textOf(at<QLineEdit>(w, "txtNum")), QString(a.count));
             rows << QStringList{"board", "RESISTORS", "<null>", a.total};
             QCOMPARE(queryRows("select wt_name, wt_caption, wt_sub, wt_value from work_table"), rows);
         }
@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(watcher.messages()[0].title, programName());
         QCOMPARE(labelText(w, qPrintable(rateLabel)), QString("0.5"));
         QCOMPARE(itemsOf(at<PickList>(w, s.qualityList)), qualities);
-        QCOMPARE(at<QLineEdit>(w, s.countBox)->text(), QString("1"));
+        QCOMPARE(textOf(at<QLineEdit>(w, s.countBox)), QString("1"));
         pressIn(w, s.calculate); // still armed, with the earlier rate
         QCOMPARE(watcher.messages().size(), 1);
         QCOMPARE(result(s), QString("1"));
@@ -306,9 +306,9 @@ private slots:
     {
         const Step &s = steps[2];
         Form &w = open(s);
-        auto *type = at<PickList>(w, "Cbpt");
-        auto *quality = at<PickList>(w, "Cbq");
-        auto *count = at<QLineEdit>(w, "Txtnum");
+        CONTROL(type, PickList, &w, "Cbpt");
+        CONTROL(quality, PickList, &w, "Cbq");
+        CONTROL(count, QLineEdit, &w, "Txtnum");
         const bool keyText = !testsRunOnPostgres();
         QCOMPARE(itemsOf(type), keyText ? (QStringList{"T-7", "T-4", "T-2", "T-x"}) : (QStringList{"T-7", "T-4", "T-2"}));
         QCOMPARE(quality->count(), 0);
@@ -375,7 +375,7 @@ private slots:
         MessageWatcher watcher;
         if (s.typeList) pick(at<PickList>(w, s.typeList), s.typeItem);
         pick(at<PickList>(w, s.qualityList), s.qualityItem);
-        auto *count = at<QLineEdit>(w, s.countBox);
+        CONTROL(count, QLineEdit, &w, s.countBox);
         typeInto(count, "1e38");
         pressIn(w, s.calculate);
         QCOMPARE(watcher.texts(), QStringList{"Result is not valid: check the chosen factors and the typed values"});
@@ -510,15 +510,16 @@ private slots:
                     {"Lbltotal", "Failure rate for PCB is:", "Lblt", "11"}};
         int top = -1;
         for (const auto &r : rows) {
-            QLabel *name = at<QLabel>(w, r.name);
+            CONTROL(name, QLabel, &w, r.name);
             QCOMPARE(name->text(), QString(r.text));
             QVERIFY2(name->y() > top, r.name); // top to bottom in this order
             top = name->y();
             QCOMPARE(labelText(w, r.value), QString(r.shown));
-            QVERIFY(at<QLabel>(w, r.value)->alignment() & Qt::AlignRight);
+            CONTROL(value, QLabel, &w, r.value);
+            QVERIFY(value->alignment() & Qt::AlignRight);
         }
         QCOMPARE(boardTotal, 11.0f);
-        QCOMPARE(at<QPushButton>(w, "Cmdfinish")->text(), QString("EXIT"));
+        QCOMPARE(textOf(at<QPushButton>(w, "Cmdfinish")), QString("EXIT"));
     }
 
     // EXIT or the close box of any window of the chain ends the run, in both

@@ -75,7 +75,7 @@ class TestMenu : public QObject {
     {
         QStringList t;
         for (const char *name : {"Cmb_TR1", "cmbcap", "cmbres", "cmbD", "cmbM", "cmbCOILS", "cmbrel"})
-            t << list(name)->text();
+            t << textOf(list(name));
         return t;
     }
     QList<QStringList> workTable() { return queryRows("select wt_name, wt_caption from work_table"); }
@@ -117,12 +117,12 @@ private slots:
             {"LblTR1", "TRANSISTORS"}, {"Label1", "CAPACITORS"}, {"Label2", "RESISTORS"},
             {"Label3", "DIODES"},      {"Label4", "MICROCIRCUITS"}, {"Label5", "COILS"},
             {"Label6", "RELAYS"}};
-        for (const auto &[name, text] : labels) QCOMPARE(control<QLabel>(&menu, name)->text(), QString(text));
+        for (const auto &[name, text] : labels) QCOMPARE(textOf(control<QLabel>(&menu, name)), QString(text));
         const QList<std::pair<const char *, const char *>> buttons{
             {"cmdHYBRIDS", "HYBRIDS"}, {"cmdconnec", "CONNECTORS"}, {"cmdconnetions", "CONNECTIONS"},
             {"cmdinterconnection", "INTERCONNECTIONS"}, {"cmdrep", "REPORT"}};
         for (const auto &[name, text] : buttons)
-            QCOMPARE(control<QPushButton>(&menu, name)->text(), QString(text));
+            QCOMPARE(textOf(control<QPushButton>(&menu, name)), QString(text));
     }
 
     // The menu has the size its lists and buttons ask for; maximised, no
@@ -198,11 +198,11 @@ private slots:
         execSql("alter table PSM_CAPACITORS_away rename to PSM_CAPACITORS");
         QCOMPARE(watcher.messages().size(), 1);
         QVERIFY2(watcher.texts()[0].startsWith("The data source \"vokar\" failed:"), qPrintable(watcher.texts()[0]));
-        QCOMPARE(list("cmbcap")->count(), 0);
+        QCOMPARE(itemsOf(list("cmbcap")).size(), 0);
         QCOMPARE(itemsOf(list("cmbres")), (QStringList{"Fixed Composition", "Fixed Film", "Fixed composition"}));
         QCOMPARE(itemsOf(list("cmbD")), (QStringList{"High Frequency (Microwave, RF)", "Low Frequency"}));
-        QCOMPARE(list("Cmb_TR1")->count(), 3);
-        QCOMPARE(list("cmbM")->count(), 3);
+        QCOMPARE(itemsOf(list("Cmb_TR1")).size(), 3);
+        QCOMPARE(itemsOf(list("cmbM")).size(), 3);
     }
 
     void pickStoresTheTypeAndOpensTheWindowOfItsKey()
@@ -228,7 +228,7 @@ private slots:
         QVERIFY(!model.isLoaded());
         QTRY_COMPARE(QApplication::activeWindow(), &menu);
         QCOMPARE(shownTexts(), QStringList(7, QString()));
-        QCOMPARE(list("cmbres")->count(), 3);
+        QCOMPARE(itemsOf(list("cmbres")).size(), 3);
         pick(list("cmbres"), "Fixed Composition");
         QCOMPARE(model.loads, loads + 2);
         model.closeForm();
@@ -241,7 +241,7 @@ private slots:
         pick(list("cmbres"), "Fixed composition");
         QCOMPARE(resistorType, QString("Fixed composition"));
         QVERIFY(!form<StandIn<1>>().isVisible());
-        QCOMPARE(list("cmbres")->text(), QString("Fixed composition"));
+        QCOMPARE(textOf(list("cmbres")), QString("Fixed composition"));
         QCOMPARE(QApplication::activeWindow(), &menu);
     }
 
@@ -280,8 +280,8 @@ private slots:
         QCOMPARE(shownTexts(), picks); // deactivation alone changes nothing
         activate(&menu);
         QCOMPARE(shownTexts(), QStringList(7, QString()));
-        QCOMPARE(list("cmbres")->count(), 3);
-        QCOMPARE(list("cmbrel")->count(), 1);
+        QCOMPARE(itemsOf(list("cmbres")).size(), 3);
+        QCOMPARE(itemsOf(list("cmbrel")).size(), 1);
         // The chosen types stay.
         QCOMPARE(capacitorType, QString("Fixed Mica"));
         other.closeForm();
@@ -319,8 +319,8 @@ private slots:
         // Its Back loads the menu anew, lists filled for the environment.
         press(control<QPushButton>(&coils, "cmdb"));
         QVERIFY(menu.isVisible());
-        QCOMPARE(list("cmbD")->count(), 2);
-        QCOMPARE(list("cmbCOILS")->count(), 1);
+        QCOMPARE(itemsOf(list("cmbD")).size(), 2);
+        QCOMPARE(itemsOf(list("cmbCOILS")).size(), 1);
     }
 
     void environmentWindowOpensTheMenu_data()
@@ -343,7 +343,7 @@ private slots:
         QVERIFY(menu.isVisible());
         QVERIFY(!env.isVisible());
         QCOMPARE(itemsOf(list("Cmb_TR1")), QStringList{"Transistors, Unijunction"});
-        QCOMPARE(list("cmbM")->count(), 0);
+        QCOMPARE(itemsOf(list("cmbM")).size(), 0);
     }
 };
 

@@ -38,7 +38,7 @@ class TestPartStressForm : public QObject {
         return w;
     }
     FixtureWindow &fixture() { return window({"frmFixture", byType()}); }
-    static QString label(QWidget *w, const char *name) { return control<QLabel>(w, name)->text(); }
+    static QString label(QWidget *w, const char *name) { return textOf(control<QLabel>(w, name)); }
     static int rows() { return queryRows("select count(*) from work_table")[0][0].toInt(); }
 
     QList<FixtureWindow *> windows_;
@@ -68,7 +68,7 @@ private slots:
     void leaveFactorBox()
     {
         FixtureWindow &w = fixture();
-        auto *txtc = control<QLineEdit>(&w, "txtc");
+        CONTROL(txtc, QLineEdit, &w, "txtc");
         LeaveOutcome ok = leaveWith(txtc, "1");
         QVERIFY(ok.messages.isEmpty());
         QCOMPARE(w.capacityFactor, 1.0 / 3);
@@ -158,7 +158,7 @@ private slots:
         QFETCH(bool, captionTitle);
         QFETCH(QString, after);
         FixtureWindow &w = fixture();
-        auto *b = control<QLineEdit>(&w, qPrintable(box));
+        CONTROL(b, QLineEdit, &w, qPrintable(box));
         b->setReadOnly(false);
         const LeaveOutcome out = leaveWith(b, typed);
         QCOMPARE(out.messages, message.isEmpty() ? QStringList{} : QStringList{message});
@@ -174,7 +174,7 @@ private slots:
     void fixedFactorListAndStepsAfterPick()
     {
         FixtureWindow &w = fixture();
-        auto *txtd = control<QLineEdit>(&w, "txtd");
+        CONTROL(txtd, QLineEdit, &w, "txtd");
         QVERIFY(txtd->isReadOnly());
         pick(control<PickList>(&w, "cmbk"), "High");
         QCOMPARE(w.stressFactor, 0.7f);
@@ -201,7 +201,8 @@ private slots:
         press(control<QPushButton>(&w, "cmdcalc"));
         QCOMPARE(watcher.texts().last(), QString("Capacitance too high"));
         QCOMPARE(watcher.messages().last().title, QString("Caution!"));
-        QCOMPARE(control<QLineEdit>(&w, "txtc")->text(), QString());
+        CONTROL(txtc, QLineEdit, &w, "txtc");
+        QCOMPARE(txtc->text(), QString());
         QVERIFY(holdsFocus(control<QLineEdit>(&w, "txtc")));
         QVERIFY(w.readyToAdd);
         QCOMPARE(rows(), 0);
@@ -235,8 +236,10 @@ private slots:
         o.recordsNothing = true;
         o.precision = Precision::Double;
         FixtureWindow &w = window(o);
-        QCOMPARE(control<QPushButton>(&w, "cmdcalc")->text(), QString("CALCULATE"));
-        QCOMPARE(control<QPushButton>(&w, "cmdb")->text(), QString("BACK"));
+        CONTROL(cmdcalc, QPushButton, &w, "cmdcalc");
+        QCOMPARE(cmdcalc->text(), QString("CALCULATE"));
+        CONTROL(cmdb, QPushButton, &w, "cmdb");
+        QCOMPARE(cmdb->text(), QString("BACK"));
         for (QLabel *l : w.findChildren<QLabel *>()) QVERIFY(l->text() != "Failures/mil Hours");
         MessageWatcher watcher;
         pick(control<PickList>(&w, "cmbq"), "A");
@@ -256,7 +259,8 @@ private slots:
     {
         FixtureWindow &typed = fixture();
         QCOMPARE(typed.environmentFactor, 2.0f);
-        QCOMPARE(control<QLabel>(&typed, "E")->text(), QString("Environment Factor"));
+        CONTROL(E, QLabel, &typed, "E");
+        QCOMPARE(E->text(), QString("Environment Factor"));
         FixtureWindow &first = window({"frmFixtureFirst", EnvironmentSource::byEnvironment("FX_ENVROWS", "envir", "pe")});
         QCOMPARE(first.environmentFactor, 4.0f);
         QCOMPARE(label(&first, "lblenv"), QString("4"));
@@ -291,10 +295,11 @@ private slots:
     void spannedRow()
     {
         FixtureWindow &w = fixture();
-        auto *cmbq = control<PickList>(&w, "cmbq");
-        auto *cmbsrc = control<PickList>(&w, "cmbsrc");
+        CONTROL(cmbq, PickList, &w, "cmbq");
+        CONTROL(cmbsrc, PickList, &w, "cmbsrc");
         QLabel *source = nullptr;
-        for (QLabel *l : control<QGroupBox>(&w, "fa")->findChildren<QLabel *>())
+        CONTROL(fa, QGroupBox, &w, "fa");
+        for (QLabel *l : fa->findChildren<QLabel *>())
             if (l->text() == "Source") source = l;
         QVERIFY(source);
         QVERIFY(cmbsrc->x() < cmbq->x());
@@ -306,21 +311,22 @@ private slots:
     void baseRateLabelCaption()
     {
         FixtureWindow &w = fixture();
-        auto *fb = control<QGroupBox>(&w, "fb");
+        CONTROL(fb, QGroupBox, &w, "fb");
         QStringList texts;
         for (QLabel *l : fb->findChildren<QLabel *>()) texts << l->text();
         QVERIFY(texts.contains("Base Rate"));
         QVERIFY(!texts.contains("Base Failure Rate"));
         QVERIFY(!texts.contains("Failures/mil Hours"));
-        QVERIFY(control<QLabel>(fb, "lblfr")->text().isEmpty());
+        CONTROL(lblfr, QLabel, fb, "lblfr");
+        QVERIFY(lblfr->text().isEmpty());
     }
 
     void focusBackAndFrames()
     {
         FixtureWindow &w = fixture();
         QVERIFY(holdsFocus(control<PickList>(&w, "cmbq")));
-        auto *fa = control<QGroupBox>(&w, "fa");
-        auto *fb = control<QGroupBox>(&w, "fb");
+        CONTROL(fa, QGroupBox, &w, "fa");
+        CONTROL(fb, QGroupBox, &w, "fb");
         QCOMPARE(fa->y(), fb->y());
         QVERIFY(fb->x() >= fa->x() + fa->width());
 
@@ -349,22 +355,25 @@ private slots:
     void factorLabelBesideItsList()
     {
         FixtureWindow &below = fixture();
-        QVERIFY(control<QLabel>(&below, "lblq")->y() > control<PickList>(&below, "cmbq")->y());
+        CONTROL(lblq, QLabel, &below, "lblq");
+        CONTROL(cmbq, PickList, &below, "cmbq");
+        QVERIFY(lblq->y() > cmbq->y());
         FixtureOptions o{"frmFixtureBeside", byType()};
         o.factorLabelsBeside = true;
         FixtureWindow &w = window(o);
-        auto *cmbq = control<PickList>(&w, "cmbq");
-        auto *lblq = control<QLabel>(&w, "lblq");
-        QVERIFY(qAbs(lblq->geometry().center().y() - cmbq->geometry().center().y()) <= 2);
-        QVERIFY(lblq->x() >= cmbq->x() + cmbq->width());
-        pick(cmbq, "B");
-        QCOMPARE(lblq->text(), QString("3"));
+        CONTROL(besideList, PickList, &w, "cmbq");
+        CONTROL(besideLabel, QLabel, &w, "lblq");
+        QVERIFY(qAbs(besideLabel->geometry().center().y() - besideList->geometry().center().y()) <= 2);
+        QVERIFY(besideLabel->x() >= besideList->x() + besideList->width());
+        pick(besideList, "B");
+        QCOMPARE(besideLabel->text(), QString("3"));
         // Each Load declares the window anew.
         press(control<QPushButton>(&w, "cmdb"));
         w.showForm();
         activate(&w);
-        QVERIFY(qAbs(control<QLabel>(&w, "lblq")->geometry().center().y()
-                     - control<PickList>(&w, "cmbq")->geometry().center().y()) <= 2);
+        CONTROL(declaredLabel, QLabel, &w, "lblq");
+        CONTROL(declaredList, PickList, &w, "cmbq");
+        QVERIFY(qAbs(declaredLabel->geometry().center().y() - declaredList->geometry().center().y()) <= 2);
     }
 
     // What a window keeps of a computed rate, with no window and no data

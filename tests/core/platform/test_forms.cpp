@@ -44,7 +44,8 @@ protected:
     void onLoad() override
     {
         ++loads;
-        control<PickList>(this, "cmbList")->addItems({"a", "b"});
+        CONTROL(cmbList, PickList, this, "cmbList");
+        cmbList->addItems({"a", "b"});
     }
     void onUnload() override { ++unloads; }
 };
@@ -70,7 +71,7 @@ private slots:
         QCOMPARE(w.objectName(), QString("CheckedWindow"));
         QCOMPARE(w.windowTitle(), QString("Checked window"));
         const int loads = w.loads;
-        auto *box = control<QLineEdit>(&w, "txtOther");
+        CONTROL(box, QLineEdit, &w, "txtOther");
         box->setText("typed");
         w.kept = "value";
         w.showForm(); // already loaded: only raised
@@ -84,7 +85,8 @@ private slots:
         w.hideForm();
         w.showForm();
         QCOMPARE(w.loads, loads + 1);
-        QVERIFY(control<QLineEdit>(&w, "txtOther")->text().isEmpty());
+        CONTROL(txtOther, QLineEdit, &w, "txtOther");
+        QVERIFY(txtOther->text().isEmpty());
         QCOMPARE(w.kept, QString("value"));
 
         // The close box unloads like closeForm; hiding keeps the window loaded.
@@ -98,7 +100,7 @@ private slots:
 
     void pickListShowsOnlyPicks()
     {
-        auto *list = control<PickList>(&w, "cmbList");
+        CONTROL(list, PickList, &w, "cmbList");
         QVERIFY(!list->isEditable());
         QCOMPARE(list->currentIndex(), -1);
         QVERIFY(list->text().isEmpty());
@@ -115,8 +117,8 @@ private slots:
 
     void wheelNeitherPicksNorLeavesABox()
     {
-        auto *checked = control<QLineEdit>(&w, "txtChecked");
-        auto *list = control<PickList>(&w, "cmbList");
+        CONTROL(checked, QLineEdit, &w, "txtChecked");
+        CONTROL(list, PickList, &w, "cmbList");
         typeInto(checked, "bad");
         const int picks = int(w.picks.size());
         MessageWatcher watcher;
@@ -131,9 +133,9 @@ private slots:
 
     void refusedBoxKeepsTheFocusAndBlocksTheAction()
     {
-        auto *checked = control<QLineEdit>(&w, "txtChecked");
-        auto *button = control<QPushButton>(&w, "cmdPress");
-        auto *list = control<PickList>(&w, "cmbList");
+        CONTROL(checked, QLineEdit, &w, "txtChecked");
+        CONTROL(button, QPushButton, &w, "cmdPress");
+        CONTROL(list, PickList, &w, "cmbList");
         typeInto(checked, "bad");
         QVERIFY(holdsFocus(checked));
         const int presses = w.presses;
@@ -150,7 +152,8 @@ private slots:
         QCOMPARE(w.picks.size(), picks);
         QVERIFY(list->text().isEmpty());
         QVERIFY(holdsFocus(checked));
-        QVERIFY(control<QLineEdit>(&w, "txtOther")->text().isEmpty());
+        CONTROL(txtOther, QLineEdit, &w, "txtOther");
+        QVERIFY(txtOther->text().isEmpty());
 
         typeInto(checked, "good");
         MessageWatcher watcher;
@@ -161,7 +164,7 @@ private slots:
 
     void enterAndEscapePressTheWindowsButtons()
     {
-        auto *other = control<QLineEdit>(&w, "txtOther");
+        CONTROL(other, QLineEdit, &w, "txtOther");
         typeInto(other, "1");
         const int presses = w.presses, escapes = w.escapes;
         QTest::keyClick(other, Qt::Key_Return);
@@ -169,7 +172,7 @@ private slots:
         QCOMPARE(w.presses, presses + 1);
         QCOMPARE(w.escapes, escapes + 1);
         // Enter on a refused box runs its check and presses nothing.
-        auto *checked = control<QLineEdit>(&w, "txtChecked");
+        CONTROL(checked, QLineEdit, &w, "txtChecked");
         typeInto(checked, "bad");
         MessageWatcher watcher;
         QTest::keyClick(checked, Qt::Key_Return);

@@ -120,11 +120,12 @@ class TestReport : public QObject {
         recordRows(name, n, value);
         w.showForm();
         pick(cmbName(), name);
-        QCOMPARE(grid()->rowCount(), n);
+        CONTROL(g, QTableWidget, &w, "mshg1");
+        QCOMPARE(g->rowCount(), n);
     }
     PickList *cmbName() { return control<PickList>(&w, "cmbName"); }
     QTableWidget *grid() { return control<QTableWidget>(&w, "mshg1"); }
-    QString sumLabel() { return control<QLabel>(&w, "lbllastres")->text(); }
+    QString sumLabel() { return textOf(control<QLabel>(&w, "lbllastres")); }
     QStringList calculate()
     {
         MessageWatcher watcher;
@@ -134,9 +135,11 @@ class TestReport : public QObject {
     QList<QStringList> gridRows()
     {
         QList<QStringList> rows;
-        for (int r = 0; r < grid()->rowCount(); ++r) {
+        const QTableWidget *g = grid();
+        if (!g) return rows;
+        for (int r = 0; r < g->rowCount(); ++r) {
             QStringList row;
-            for (int c = 0; c < 3; ++c) row << grid()->item(r, c)->text();
+            for (int c = 0; c < 3; ++c) row << g->item(r, c)->text();
             rows << row;
         }
         return rows;
@@ -167,31 +170,38 @@ private slots:
 
     void loadShowsTheDateTheNamesAndNoGrid()
     {
+        CONTROL(g, QTableWidget, &w, "mshg1");
         QCOMPARE(w.objectName(), QString("Form1"));
         QCOMPARE(w.windowTitle(), QString("REPORT"));
-        QCOMPARE(control<QLabel>(&w, "Label1")->text(), QString("REPORT"));
-        QCOMPARE(control<QLabel>(&w, "lblDate")->text(), shortDate(QDate::currentDate()));
-        QCOMPARE(control<QLabel>(&w, "Label23")->text(), QString("Failures/mil Hours"));
-        QCOMPARE(control<QPushButton>(&w, "cmdcalc")->text(), QString("Calculate"));
-        QCOMPARE(control<QPushButton>(&w, "cmdPrint")->text(), QString("Print"));
+        CONTROL(Label1, QLabel, &w, "Label1");
+        QCOMPARE(Label1->text(), QString("REPORT"));
+        CONTROL(lblDate, QLabel, &w, "lblDate");
+        QCOMPARE(lblDate->text(), shortDate(QDate::currentDate()));
+        CONTROL(Label23, QLabel, &w, "Label23");
+        QCOMPARE(Label23->text(), QString("Failures/mil Hours"));
+        CONTROL(cmdcalc, QPushButton, &w, "cmdcalc");
+        QCOMPARE(cmdcalc->text(), QString("Calculate"));
+        CONTROL(cmdPrint, QPushButton, &w, "cmdPrint");
+        QCOMPARE(cmdPrint->text(), QString("Print"));
         QCOMPARE(itemsOf(cmbName()), (QStringList{"alpha", "beta"}));
-        QVERIFY(cmbName()->text().isEmpty());
-        QVERIFY(!grid()->isVisible());
+        QVERIFY(textOf(cmbName()).isEmpty());
+        QVERIFY(!g->isVisible());
         QVERIFY(w.calculateAllowed);
     }
 
     void pickingACircuitFillsTheGrid()
     {
+        CONTROL(g, QTableWidget, &w, "mshg1");
         reportTotal = 9;
         pick(cmbName(), "alpha");
-        QVERIFY(grid()->isVisible());
-        QCOMPARE(grid()->columnCount(), 3);
+        QVERIFY(g->isVisible());
+        QCOMPARE(g->columnCount(), 3);
         QStringList headers;
-        for (int c = 0; c < 3; ++c) headers << grid()->horizontalHeaderItem(c)->text();
+        for (int c = 0; c < 3; ++c) headers << g->horizontalHeaderItem(c)->text();
         QCOMPARE(headers, (QStringList{"Component Type", "Sub type", "Value of failure rate"}));
-        QCOMPARE(grid()->columnWidth(0), 5000 / 15);
-        QCOMPARE(grid()->columnWidth(1), 1500 / 15);
-        QCOMPARE(grid()->columnWidth(2), 2000 / 15);
+        QCOMPARE(g->columnWidth(0), 5000 / 15);
+        QCOMPARE(g->columnWidth(1), 1500 / 15);
+        QCOMPARE(g->columnWidth(2), 2000 / 15);
         // A null wt_sub is an empty cell.
         QCOMPARE(gridRows(), (QList<QStringList>{{"Fixed Film", "RL", "0.5"},
                                                  {"Fixed Mica", "", "0.25"},
@@ -211,7 +221,7 @@ private slots:
         w.showForm();
         const int narrowWindow = w.width();
         pick(cmbName(), "wide");
-        QTableWidget *g = grid();
+        CONTROL(g, QTableWidget, &w, "mshg1");
         QVERIFY2(g->columnWidth(0) > 5000 / 15, qPrintable(QString::number(g->columnWidth(0))));
         QVERIFY2(g->columnWidth(1) > 1500 / 15, qPrintable(QString::number(g->columnWidth(1))));
         QCOMPARE(g->columnWidth(2), 2000 / 15); // the short values keep the set width
@@ -235,7 +245,7 @@ private slots:
         record("huge", caption, "RL", 0.5);
         w.showForm();
         pick(cmbName(), "huge");
-        QTableWidget *g = grid();
+        CONTROL(g, QTableWidget, &w, "mshg1");
         const QRect screenArea = w.screen()->availableGeometry();
         QCOMPARE(w.frameGeometry().width(), screenArea.width());
         QVERIFY(screenArea.contains(w.frameGeometry()));
@@ -254,12 +264,14 @@ private slots:
     void resizingGivesTheSpareRoomToTheGrid()
     {
         pick(cmbName(), "alpha");
-        QTableWidget *g = grid();
-        QWidget *calculate = control<QPushButton>(&w, "cmdcalc");
+        CONTROL(g, QTableWidget, &w, "mshg1");
+        CONTROL(calculate, QPushButton, &w, "cmdcalc");
         auto heights = [&] {
             QList<int> h;
-            for (const char *name : {"Label1", "lblDate", "cmbName", "cmdcalc", "lbllastres", "Label23", "cmdPrint"})
-                h << control<QWidget>(&w, name)->height();
+            for (const char *name : {"Label1", "lblDate", "cmbName", "cmdcalc", "lbllastres", "Label23", "cmdPrint"}) {
+                const QWidget *c = control<QWidget>(&w, name);
+                h << (c ? c->height() : -1);
+            }
             return h;
         };
         const QList<int> before = heights();
@@ -339,12 +351,13 @@ private slots:
 
     void circuitWithoutRowsShowsTheHeaderAlone()
     {
+        CONTROL(g, QTableWidget, &w, "mshg1");
         execSql("delete from work_table where wt_name = 'beta'"); // gone since the window loaded
         reportTotal = 4;
         pick(cmbName(), "beta");
-        QVERIFY(grid()->isVisible());
-        QCOMPARE(grid()->rowCount(), 0);
-        QCOMPARE(grid()->horizontalHeaderItem(2)->text(), QString("Value of failure rate"));
+        QVERIFY(g->isVisible());
+        QCOMPARE(g->rowCount(), 0);
+        QCOMPARE(g->horizontalHeaderItem(2)->text(), QString("Value of failure rate"));
         calculate();
         QCOMPARE(sumLabel(), QString("0"));
         QCOMPARE(reportTotal, 0.0f);
@@ -352,11 +365,12 @@ private slots:
 
     void reopeningKeepsTheTotal()
     {
+        CONTROL(g, QTableWidget, &w, "mshg1");
         pick(cmbName(), "alpha");
         calculate();
         w.close();
         w.showForm();
-        QVERIFY(!grid()->isVisible());
+        QVERIFY(!g->isVisible());
         QVERIFY(w.calculateAllowed);
         QCOMPARE(reportTotal, 1.0f);
         QCOMPARE(calculate(), QStringList{}); // nothing to add before a circuit choice
@@ -366,11 +380,12 @@ private slots:
 
     void cellsAreReadAsCounts()
     {
+        CONTROL(g, QTableWidget, &w, "mshg1");
         pick(cmbName(), "alpha");
         // Texts the data cannot hold, put into the grid directly.
-        grid()->item(0, 2)->setText("x0.5");  // not a number at its start: 0
-        grid()->item(1, 2)->setText("2,5");   // a comma ends the number: 2
-        grid()->item(2, 2)->setText(" 1E1x"); // blanks passed over, the rest ignored: 10
+        g->item(0, 2)->setText("x0.5");  // not a number at its start: 0
+        g->item(1, 2)->setText("2,5");   // a comma ends the number: 2
+        g->item(2, 2)->setText(" 1E1x"); // blanks passed over, the rest ignored: 10
         calculate();
         QCOMPARE(sumLabel(), QString("12"));
     }
@@ -560,8 +575,8 @@ private slots:
 
     void printWithNoCircuitGivesHeadersAndNoRows()
     {
-        QVERIFY(cmbName()->text().isEmpty());
-        std::optional<ReportData> data = circuitRows(cmbName()->text());
+        QVERIFY(textOf(cmbName()).isEmpty());
+        std::optional<ReportData> data = circuitRows(textOf(cmbName()));
         QVERIFY(data);
         QVERIFY(data->rows.isEmpty());
         const QString text = printToPdf(*data, "empty.pdf");

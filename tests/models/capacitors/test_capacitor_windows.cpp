@@ -1,7 +1,7 @@
 // The nineteen capacitor windows through their real widgets, opened as the
-// menu opens them, on the shipped reference data. Most behaviours are one
-// table over the windows (the shared window-case checks); what only some
-// windows do has a test of its own.
+// menu opens them, on the shipped reference data: what only some windows do.
+// The checks that every model window shares run over the capacitor case
+// table (capacitorcases.cpp) in test_model_windows.
 //
 // Each window's part is recorded in environment GF with 2 parts, at the
 // windows' own example points (the rated temperature with S = S0 in 10.1 to
@@ -12,10 +12,10 @@
 #include "core/platform/numbers.h"
 #include "core/runvalues.h"
 #include "models/capacitors/capacitorwindows.h"
+#include "tests/models/capacitors/capacitorcases.h"
 #include "tests/support/approx.h"
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
-#include "tests/support/windowcases.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -25,203 +25,7 @@ namespace {
 
 using namespace windowcases;
 
-const WindowFamily capacitors{"cmbcap", &capacitorType, "PSM_CAPACITORS", "type", "PE"};
-const QString notArmed = "Press back button or choose next capacitor";
-
-Refusal quality(const char *item) { return {" Choise QF", true, "cmbq", {"cmbq", item}}; }
-Refusal count(const char *box) { return {"Input value for number of C", false, box, {box, "2"}}; }
-Refusal capacitance(const char *box, const char *c) { return {"Input value for Cap", false, box, {box, c}}; }
-Refusal style(const char *list, const QString &item) { return {" Choise style of C", true, list, {list, item}}; }
-Refusal temperature(const char *t) { return {"Input value for T", false, "txtt", {"txtt", t}}; }
-Refusal stress(const char *s) { return {"Input value for S", false, "txts", {"txts", s}}; }
-
-const CapacitorModel &modelOf(const char *window) { return *capacitorModel(QLatin1String(window)); }
-
-// A style text of a window, by its place in the list.
-QString styleOf(const char *window, int index) { return QString::fromLatin1(modelOf(window).ratings.at(index).style); }
-
-// λp of 2 parts as the window computes it: its base rate and capacitance
-// factor from the typed values, times the factors of the shipped tables.
-double partRate(const char *window, int style, float pe, float pq, double t, double s, double c = 0,
-                float extra = 1)
-{
-    const CapacitorModel &m = modelOf(window);
-    const double lambdaB = capacitorBaseRate(m.baseRate, m.ratings.at(style).tm, t, s);
-    const double cv = m.capacitance ? double(capacitanceFactor(*m.capacitance, c)) : 1.0;
-    return productRoundedOnce({pe, pq, 2, lambdaB, cv, extra});
-}
-
-// The events after a recorded part: the arming list's pick arms, the other
-// lists' picks and the boxes do not.
-QList<ArmingEvent> arming(const Act &arms, const QList<Act> &others, const char *count, const char *cap)
-{
-    QList<ArmingEvent> events{picked(arms.control, qPrintable(arms.text), true)};
-    for (const Act &a : others) events << picked(a.control, qPrintable(a.text), false);
-    events << left(count, "3", false) << left("txtt", "20", false) << left("txts", "0.3", false);
-    if (cap) events << left(cap, "2", false);
-    return events;
-}
-
-// πE in GF (shipped rows): 2 in 10.1 to 10.5 and 10.7 to 10.15, 4 in 10.6,
-// 3 in 10.16 to 10.19.
-const QList<WindowCase> &windows()
-{
-    static const QList<WindowCase> cases = inFamily(capacitors, [] {
-        QList<WindowCase> r;
-        const QString ca = styleOf("frmC1", 1), cp = styleOf("frmC1", 0);
-        r << WindowCase{"Fixed Paper By-Pass", &windowOf<frmC1>, "Fixed Paper By-Pass", "cmdcalc1", "cmdb1",
-                        "lblresc1", "txtnC1", notArmed, 0,
-                        {{"cmbq", "Lower"}},
-                        {count("txtnC1"), capacitance("txtcap", "1"), style("cmbst", ca), temperature("85"),
-                         stress("0.4")},
-                        ca, false, [] { return partRate("frmC1", 1, 2, 7, 85, 0.4, 1); },
-                        arming({"cmbq", "MIL-SPEC"}, {{"cmbst", cp}}, "txtnC1", "txtcap")};
-        const QString p = styleOf("frmC2", 1);
-        r << WindowCase{"Fixed Paper Feed-Through", &windowOf<frmC2>, "Fixed Paper Feed-Through", "cmdcalc2", "cmdb",
-                        "lblresc2", "txtnC2", notArmed, 0,
-                        {{"cmbchar", p}},
-                        {quality("M"), count("txtnC2"), capacitance("txtf", "1"), temperature("150"), stress("0.4")},
-                        p, false, [] { return partRate("frmC2", 1, 2, 1, 150, 0.4, 1); },
-                        arming({"cmbchar", styleOf("frmC2", 2)}, {{"cmbq", "Lower"}}, "txtnC2", "txtf")};
-        const QString c3 = styleOf("frmc3", 2);
-        r << WindowCase{"Fixed Paper and Plastic Film", &windowOf<frmc3>, "Fixed Paper and Plastic Film", "cmdcalc3",
-                        "cmdb", "lblresc3", "txtnc3", notArmed, 0,
-                        {{"cmbstyle", c3}},
-                        {quality("L"), count("txtnc3"), capacitance("txtf", "1"), temperature("125"), stress("0.4")},
-                        c3, false, [] { return partRate("frmc3", 2, 2, 3, 125, 0.4, 1); },
-                        arming({"cmbstyle", styleOf("frmc3", 3)}, {{"cmbq", "M"}}, "txtnc3", "txtf")};
-        const QString c4 = styleOf("frmc4", 1);
-        r << WindowCase{"Fixed Metallized Paper-Plastic and Plastic", &windowOf<frmc4>,
-                        "Fixed Metallized Paper Paper-Plastic and Plastic", "cmdcalc4", "cmdb", "lblresc4", "txtnc4",
-                        notArmed, 0,
-                        {{"cmbstyle", c4}},
-                        {quality("M"), count("txtnc4"), capacitance("txtf", "1"), temperature("125"), stress("0.4")},
-                        c4, false, [] { return partRate("frmc4", 1, 2, 1, 125, 0.4, 1); },
-                        arming({"cmbstyle", c4}, {{"cmbq", "S"}}, "txtnc4", "txtf")};
-        const QString c5 = styleOf("frmC5", 1);
-        r << WindowCase{"Fixed Plastic and Metallized Plastic", &windowOf<frmC5>,
-                        "Fixed Plastic and Metallized Plastic", "cmdcalc5", "cmdb", "lblresc5", "txtnC5", notArmed, 0,
-                        {{"cmbstyle", c5}},
-                        {quality("S (CFR)"), count("txtnC5"), capacitance("txtf", "1"), temperature("125"),
-                         stress("0.4")},
-                        c5, false, [] { return partRate("frmC5", 1, 2, 0.03f, 125, 0.4, 1); },
-                        arming({"cmbstyle", styleOf("frmC5", 0)}, {{"cmbq", "M"}}, "txtnC5", "txtf")};
-        // Its temperature box bounds T to 0..125 itself.
-        r << WindowCase{"Fixed Super-Metallized Plastic", &windowOf<frmc6>, "Fixed Super-Metallized plastic",
-                        "cmdcalc6", "cmdb", "lblresC6", "txtnC6", notArmed, 125,
-                        {{"cmbq", "S (CRH)"}},
-                        {count("txtnC6"), capacitance("txtf", "1"), temperature("125"), stress("0.4")},
-                        "<null>", false, [] { return partRate("frmc6", 0, 4, 0.02f, 125, 0.4, 1); },
-                        arming({"cmbq", "Lower"}, {}, "txtnC6", "txtf")};
-        const QString c7 = styleOf("frmc7", 0);
-        r << WindowCase{"Fixed Mica", &windowOf<frmc7>, "Fixed Mica", "cmdcalc7", "cmdb", "lblresc7", "txtnc7",
-                        notArmed, 0,
-                        {{"cmbstyle", c7}},
-                        {quality("MIL-SPEC (MIL-C-5, non-ER, dipped)"), count("txtnc7"), capacitance("txtf", "100"),
-                         temperature("70"), stress("0.4")},
-                        c7, false, [] { return partRate("frmc7", 0, 2, 3, 70, 0.4, 100); },
-                        arming({"cmbstyle", styleOf("frmc7", 3)}, {{"cmbq", "Lower"}}, "txtnc7", "txtf")};
-        const QString c8 = styleOf("frmc8", 0);
-        r << WindowCase{"Fixed Mica Button", &windowOf<frmc8>, "Fixed Mica Button", "cmdcalc8", "cmdb", "lblresc8",
-                        "txtnc8", notArmed, 0,
-                        {{"cmbstyle", c8}},
-                        {quality("Lower"), count("txtnc8"), capacitance("txtf", "100"), temperature("40"),
-                         stress("0.5")},
-                        c8, false, [] { return partRate("frmc8", 0, 2, 15, 40, 0.5, 100); },
-                        arming({"cmbstyle", styleOf("frmc8", 1)}, {{"cmbq", "MIL-SPEC (MIL-C-10950)"}}, "txtnc8",
-                               "txtf")};
-        const QString c9 = styleOf("frmc9", 1);
-        r << WindowCase{"Fixed Glass", &windowOf<frmc9>, "Fixed Glass", "cmdcalc9", "cmdb", "lblresc9", "txtnc9",
-                        notArmed, 0,
-                        {{"cmbstyle", c9}},
-                        {quality("R"), count("txtnc9"), capacitance("txtf", "100"), temperature("40"), stress("0.5")},
-                        c9, false, [] { return partRate("frmc9", 1, 2, 0.1f, 40, 0.5, 100); },
-                        arming({"cmbstyle", styleOf("frmc9", 0)}, {{"cmbq", "M"}}, "txtnc9", "txtf")};
-        const QString c10 = styleOf("frmc10", 1);
-        r << WindowCase{"Fixed Ceramic General Purpose", &windowOf<frmc10>, "Fixed Ceramic General Purpose",
-                        "cmdcalc10", "cmdb", "lblresc10", "txtnc10", notArmed, 0,
-                        {{"cmbq", "P"}},
-                        {count("txtnc10"), capacitance("txtf", "1000"), style("cmbstyle", c10), temperature("25"),
-                         stress("0.5")},
-                        c10, false, [] { return partRate("frmc10", 1, 2, 0.3f, 25, 0.5, 1000); },
-                        arming({"cmbq", "M"}, {{"cmbstyle", styleOf("frmc10", 2)}}, "txtnc10", "txtf")};
-        const QString c11 = styleOf("frmc11", 1);
-        r << WindowCase{"Fixed Ceramic Temperature Compensating and Chip", &windowOf<frmc11>,
-                        "Fixed Ceramic Temperature Compensating and Chip", "cmdcalc11", "cmdb", "lblresc11",
-                        "txtnc11", notArmed, 0,
-                        {{"cmbq", "M"}},
-                        {count("txtnc11"), capacitance("txtf", "1000"), style("cmbstyle", c11), temperature("40"),
-                         stress("0.5")},
-                        c11, false, [] { return partRate("frmc11", 1, 2, 1, 40, 0.5, 1000); },
-                        arming({"cmbq", "S"}, {{"cmbstyle", styleOf("frmc11", 0)}}, "txtnc11", "txtf")};
-        r << WindowCase{"Fixed Electrolytic Tantalum Solid", &windowOf<frmc12>, "Fixed Electrolytic Tantalum Solid",
-                        "cmdcalc12", "cmdb", "lblresc12", "txtnc12", notArmed, 0,
-                        {{"cmbq", "L"}},
-                        {count("txtnc12"), capacitance("txtf", "1"),
-                         {" Choise Circuit Resistance", true, "cmbr", {"cmbr", ">0.4 to 0.6"}}, temperature("40"),
-                         stress("0.5")},
-                        "<null>", false, [] { return partRate("frmc12", 0, 2, 1.5f, 40, 0.5, 1, 0.13f); },
-                        arming({"cmbq", "D"}, {{"cmbr", ">0.8"}}, "txtnc12", "txtf")};
-        // Without a construction type the part would be recorded as 0.
-        const QString c13 = styleOf("frmc13", 2);
-        r << WindowCase{"Fixed Electrolytic Tantalum Non-Solid", &windowOf<frmc13>,
-                        "Fixed Electrolytic Tantalum Non-Solid", "cmdcalc13", "cmdb", "lblresc13", "txtnc13",
-                        notArmed, 0,
-                        {{"cmbstyle", c13}},
-                        {quality("M"), count("txtnc13"), capacitance("txtf", "10"),
-                         {" Choise construction type", true, "cmbtype", {"cmbtype", "Foil, non-hermetic"}},
-                         temperature("40"), stress("0.5")},
-                        c13, false, [] { return partRate("frmc13", 2, 2, 1, 40, 0.5, 10, 2.5f); },
-                        arming({"cmbstyle", styleOf("frmc13", 0)}, {{"cmbq", "Lower"}, {"cmbtype", "Slug, hermetic"}},
-                               "txtnc13", "txtf")};
-        const QString c14 = styleOf("frmc14", 1);
-        r << WindowCase{"Fixed Electrolytic Aluminum", &windowOf<frmc14>, "Fixed Electrolytic Aluminum", "cmdcalc14",
-                        "cmdb", "lblresc14", "txtnc14", notArmed, 0,
-                        {{"cmbstyle", c14}},
-                        {quality("Lower"), count("txtnc14"), capacitance("txtf", "1000"), temperature("40"),
-                         stress("0.5")},
-                        c14, false, [] { return partRate("frmc14", 1, 2, 10, 40, 0.5, 1000); },
-                        arming({"cmbstyle", styleOf("frmc14", 2)}, {{"cmbq", "M"}}, "txtnc14", "txtf")};
-        r << WindowCase{"Fixed Electrolytic (Dry) Aluminum", &windowOf<frmc15>, "Fixed Electrolytic (Dry) Aluminum",
-                        "cmdcalc15", "cmdb", "lblresc15", "txtnc15", notArmed, 0,
-                        {{"cmbq", "MIL-SPEC"}},
-                        {count("txtnc15"), capacitance("txtf", "100"), temperature("40"), stress("0.5")},
-                        "<null>", false, [] { return partRate("frmc15", 0, 2, 3, 40, 0.5, 100); },
-                        arming({"cmbq", "Lower"}, {}, "txtnc15", "txtf")};
-        const QString c16 = styleOf("frmc16", 0);
-        r << WindowCase{"Variable Ceramic", &windowOf<frmc16>, "Variable Ceramic", "cmdcalc16", "cmdb", "lblresc16",
-                        "txtnc16", notArmed, 0,
-                        {{"cmbstyle", c16}},
-                        {quality("MIL-SPEC"), count("txtnc16"), temperature("40"), stress("0.5")},
-                        c16, false, [] { return partRate("frmc16", 0, 3, 4, 40, 0.5); },
-                        arming({"cmbstyle", styleOf("frmc16", 1)}, {{"cmbq", "Lower"}}, "txtnc16", nullptr)};
-        const QString c17 = styleOf("frmc17", 1);
-        r << WindowCase{"Variable Piston Type", &windowOf<frmc17>, "Variable Piston Type", "cmdcalc17", "cmdb",
-                        "lblresc17", "txtnc17", notArmed, 0,
-                        {{"cmbstyle", c17}},
-                        {quality("Lower"), count("txtnc17"), temperature("40"), stress("0.5")},
-                        c17, false, [] { return partRate("frmc17", 1, 3, 10, 40, 0.5); },
-                        arming({"cmbstyle", styleOf("frmc17", 0)}, {{"cmbq", "MIL-SPEC"}}, "txtnc17", nullptr)};
-        r << WindowCase{"Variable Air Trimmer", &windowOf<frmc18>, "Variable Air Trimmer", "cmdcalc18", "cmdb",
-                        "lblresc18", "txtnc18", notArmed, 0,
-                        {{"cmbq", "MIL-SPEC"}},
-                        {count("txtnc18"), temperature("40"), stress("0.5")},
-                        "<null>", false, [] { return partRate("frmc18", 0, 3, 5, 40, 0.5); },
-                        arming({"cmbq", "Lower"}, {}, "txtnc18", nullptr)};
-        const QString c19 = styleOf("frmc19", 1);
-        r << WindowCase{"Variable and Fixed Gas or Vacuum", &windowOf<frmc19>, "Variable and Fixed GAs or Vacuum",
-                        "cmdcalc19", "cmdb", "lblresc19", "txtnc19", notArmed, 0,
-                        {{"cmbstyle", c19}},
-                        {quality("Lower"), count("txtnc19"),
-                         {" Choise configuration", true, "cmbCF", {"cmbCF", "Fixed"}}, temperature("40"),
-                         stress("0.5")},
-                        c19, false, [] { return partRate("frmc19", 1, 3, 20, 40, 0.5, 0, 0.1f); },
-                        arming({"cmbstyle", styleOf("frmc19", 2)}, {{"cmbq", "MIL-SPEC"}, {"cmbCF", "Variable"}},
-                               "txtnc19", nullptr)};
-        return r;
-    }());
-    return cases;
-}
+const QList<WindowCase> &windows() { return capacitorWindows(); }
 
 // What the shared table does not state: the part's rate worked by hand, its
 // base rate to three figures (the windows' own examples), and a temperature
@@ -302,28 +106,6 @@ private slots:
         QCOMPARE(items.size(), windows().size());
         for (const WindowCase &c : windows()) QVERIFY2(items.contains(c.key), c.key);
     }
-
-    void openedFromTheMenu_data() { addWindowRows(windows()); }
-    void openedFromTheMenu()
-    {
-        checkOpenedFromTheMenu(rowCase(windows()));
-    }
-
-    void recordsOnePartAfterItsChecks_data() { addWindowRows(windows()); }
-    void recordsOnePartAfterItsChecks()
-    {
-        checkRecordsOnePart(rowCase(windows()));
-    }
-
-    void armingEvents_data() { addWindowRows(windows()); }
-    void armingEvents()
-    {
-        checkArmingEvents(rowCase(windows()));
-    }
-
-    // Calculated, every label shows its whole text.
-    void labelsWholeAfterCalculate_data() { addWindowRows(windows()); }
-    void labelsWholeAfterCalculate() { checkLabelsWholeAfterCalculate(rowCase(windows())); }
 
     // The part against the handbook, its base rate as the windows' examples
     // give it, and the first list focused when the window opens.
@@ -409,7 +191,7 @@ private slots:
         calculate(w, c);
         QCOMPARE(watcher.texts(), QStringList{h.hotRefusal});
         QCOMPARE(watcher.messages().last().title, programName());
-        auto *txtt = control<QLineEdit>(&w, "txtt");
+        CONTROL(txtt, QLineEdit, &w, "txtt");
         QVERIFY(holdsFocus(txtt));
         QCOMPARE(txtt->text(), h.hotEmptied ? QString() : QString(h.hot));
         QVERIFY(label(w, "lblfr").isEmpty());
@@ -422,39 +204,6 @@ private slots:
         QCOMPARE(watcher.texts().size(), 1);
         QCOMPARE(rows(), 1);
     }
-
-    // The check on leaving each box: the shared rows of the count box (and
-    // of frmc6's bounded temperature box), then the capacitor boxes.
-    void checksOnLeavingABox_data()
-    {
-        addBoxCheckColumns();
-        addCountAndTemperatureRows(windows());
-        for (const WindowCase &c : windows()) {
-            const QString w = c.window().objectName();
-            auto row = [&](const char *box, const QString &text, const QString &message, const QString &after) {
-                QTest::addRow("%s %s '%s'", qPrintable(w), box, qPrintable(text))
-                    << QString(c.key) << QString(box) << text << message << false << after;
-            };
-            row("txts", "0.95", "Input value between 0 and 0.9", "");
-            row("txts", "x", "enter number", "x");
-            row("txts", "0,45", "", "0,45");
-            row("txts", "0", "", "0");
-            if (w != "frmc6") {
-                row("txtt", "-1", "Input value > 0 ", "");
-                row("txtt", "x", "enter number", w == "frmC1" ? "x" : "");
-                row("txtt", "0", "", "0");
-                row("txtt", "500", "", "500"); // "Calculate" tests the rating
-            }
-            if (!capacitorModel(w)->capacitance) continue;
-            const char *cap = w == "frmC1" ? "txtcap" : "txtf";
-            const QString below = w == "frmc6" ? "Input value >0" : "Input value > 0";
-            row(cap, "-1", below, "");
-            row(cap, "0", below, ""); // would record a failure rate of 0
-            row(cap, "x", "enter number", w == "frmc6" ? "" : "x");
-            row(cap, "0,5", "", "0,5");
-        }
-    }
-    void checksOnLeavingABox() { checkLeavingABoxRow(windows()); }
 
     // The capacitance factor shows when the box is left with an accepted
     // value (worked by hand: a * C^b); a refused value changes nothing.
@@ -487,7 +236,8 @@ private slots:
         QVERIFY(leaveWith(control<QLineEdit>(&w, box), text).messages.isEmpty());
         QVERIFY2(closeTo(w.capacitanceFactor, expected), qPrintable(QString::number(w.capacitanceFactor)));
         QCOMPARE(label(w, lbl), shortText(w.capacitanceFactor));
-        control<QWidget>(&w, "cmbq")->setFocus(); // not in the count box, whose check would refuse
+        CONTROL(cmbq, QWidget, &w, "cmbq");
+        cmbq->setFocus(); // not in the count box, whose check would refuse
         QCOMPARE(leaveWith(control<QLineEdit>(&w, box), "0").messages, QStringList{"Input value > 0"});
         QVERIFY(closeTo(w.capacitanceFactor, expected));
         QCOMPARE(label(w, lbl), shortText(w.capacitanceFactor));
@@ -541,8 +291,10 @@ private slots:
         for (QLabel *l : w.findChildren<QLabel *>()) shown << l->text();
         for (const QString &t : texts) QVERIFY2(shown.contains(t), qPrintable(t));
         QCOMPARE(shown.count("Failures/mil Hours"), failuresPerMillionHours);
-        QCOMPARE(control<QPushButton>(&w, c.calculate)->text(), window == "frmc3" ? "Calculate " : "Calculate");
-        QCOMPARE(control<QPushButton>(&w, c.back)->text(), QString("Back"));
+        CONTROL(calculateButton, QPushButton, &w, c.controls.calculate);
+        QCOMPARE(calculateButton->text(), window == "frmc3" ? "Calculate " : "Calculate");
+        CONTROL(backButton, QPushButton, &w, c.controls.back);
+        QCOMPARE(backButton->text(), QString("Back"));
     }
 
     // The capacitance and quality frames (Frame2 "pCV", Frame3 "pQ") lie side
@@ -559,9 +311,9 @@ private slots:
         QFETCH(QString, window);
         QFETCH(bool, qualityLeft);
         PartStressForm &w = open(caseOf(window));
-        auto *frame1 = control<QGroupBox>(&w, "Frame1");
-        auto *frame2 = control<QGroupBox>(&w, "Frame2");
-        auto *frame3 = control<QGroupBox>(&w, "Frame3");
+        CONTROL(frame1, QGroupBox, &w, "Frame1");
+        CONTROL(frame2, QGroupBox, &w, "Frame2");
+        CONTROL(frame3, QGroupBox, &w, "Frame3");
         QCOMPARE(QStringList({frame1->title(), frame2->title(), frame3->title()}), QStringList({"fb", "pCV", "pQ"}));
         const QPoint fb = frame1->mapTo(&w, QPoint());
         const QPoint cv = frame2->mapTo(&w, QPoint());
@@ -586,9 +338,13 @@ private slots:
         QFETCH(bool, micaGlassCeramic);
         const WindowCase &c = caseOf(window);
         PartStressForm &w = open(c);
-        const auto top = [&w](const char *name) { return control<QWidget>(&w, name)->mapTo(&w, QPoint()).y(); };
-        QCOMPARE(top("txts") == top("txtt"), micaGlassCeramic);
-        QCOMPARE(top(c.result) > top(c.calculate), micaGlassCeramic);
+        CONTROL(txts, QWidget, &w, "txts");
+        CONTROL(txtt, QWidget, &w, "txtt");
+        CONTROL(result, QWidget, &w, c.controls.result);
+        CONTROL(calculateButton, QWidget, &w, c.controls.calculate);
+        const auto top = [&w](const QWidget *control) { return control->mapTo(&w, QPoint()).y(); };
+        QCOMPARE(top(txts) == top(txtt), micaGlassCeramic);
+        QCOMPARE(top(result) > top(calculateButton), micaGlassCeramic);
     }
 
     // 10.1 to 10.6 hold λb in double precision and show it so; the others

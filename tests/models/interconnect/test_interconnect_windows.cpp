@@ -1,17 +1,18 @@
 // The coil, relay, connection, printed-board connector and interconnection
 // assembly windows through their real widgets, opened from the part-stress
-// menu, on the shipped reference data in a real ODBC data source. The shared
-// window-case table holds each window's part, its refusals in order, its row
-// and its arming events; what only one window does has a test of its own.
+// menu, on the shipped reference data in a real ODBC data source. The case
+// table (interconnectcases.cpp) holds each window's part, its refusals in
+// order, its row and its arming events, and test_model_windows runs the
+// shared checks over it; what only one window does has a test of its own.
 #include "core/partstress/menu.h"
 #include "core/platform/numbers.h"
 #include "core/runvalues.h"
 #include "models/interconnect/interconnectformulas.h"
 #include "models/interconnect/interconnectwindows.h"
+#include "tests/models/interconnect/interconnectcases.h"
 #include "tests/support/approx.h"
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
-#include "tests/support/windowcases.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -21,85 +22,9 @@ using namespace windowcases;
 
 namespace {
 
-// The menu's one-item lists and buttons set no menu type; each window reads
-// its environment factor by environment alone.
-const WindowFamily coils{"cmbCOILS", nullptr, "PSM_Coil", nullptr, "pe"};
-const WindowFamily relays{"cmbrel", nullptr, "PSM_rel", nullptr, "pe"};
-const WindowFamily connectors{"cmdconnec", nullptr, "PSML", nullptr, "pe"};
-const WindowFamily connections{"cmdconnetions", nullptr, "con_envirF", nullptr, "con_envirF"};
-const WindowFamily interconnections{"cmdinterconnection", nullptr, "Envir_Inter", nullptr, "pe"};
-
-const char *const printedWiring = "Printed wiring assembly / printed circuit board with PTHs";
 const QString invalid = invalidResultMessage;
 
-// πE in environment GF (shipped rows): coils 4, relays 3, connections 2,
-// printed-board connectors 3 (MIL-SPEC) or 7 (lower quality),
-// interconnection assemblies 2.
-const QList<WindowCase> &windows()
-{
-    static const QList<WindowCase> cases =
-        inFamily(coils, {{"coils", &windowOf<frmcoils>, "COILS", "cmdcalcoil", "cmdbd1", "lblrescoil", "txtHST",
-                          "Press back button or choose next coil", 0,
-                          {{"cmbCF", "Variable"}},
-                          {{" Choise QF", true, "cmbQF", {"cmbQF", "Lower"}},
-                           {"Input value for number of Coils", false, "txtHST", {"txtHST", "100"}}},
-                          "<null>", false,
-                          [] { return double(coilPartRate(coilBaseRate(100), 20, 2, 4)); },
-                          {picked("cmbQF", "M", false), picked("cmbCF", "Fixed", true),
-                           left("txtHST", "25", false)}}})
-        + inFamily(relays, {{"relays", &windowOf<frmrel>, "RELAYS", "cmdcalrey", "cmdb", "lblresrey", "txtn",
-                             "Press back button or choose next relay", 0,
-                             {{"cmbfr", "Solid state"}},
-                             {{" Choise QF", true, "cmbQF", {"cmbQF", "Lower"}},
-                              {"Input value for number of R", false, "txtn", {"txtn", "2.5"}}},
-                             "Solid state", false,
-                             [] { return double(productRoundedOnce({3, 4, 2.5, 0.4f})); },
-                             {picked("cmbQF", "MIL-SPEC", false), picked("cmbfr", "Hybrid", true),
-                              left("txtn", "2", false)}}})
-        + inFamily(connections,
-                   {{"CONNECTIONS", &windowOf<frmPSMconnection>, "Connections", "CmdcompC", "cmdb", "Lblrate",
-                     "txtNumC", "Press back button or choose next connection", 0,
-                     {{"Cb_type", "Crimp"}},
-                     {{"Enter number of connections", true, "txtNumC", {"txtNumC", "2"}},
-                      {"Choise QF", true, "Cb_gr", {"Cb_gr", "Manual, lower (crimp)"}}},
-                     "Crimp", false,
-                     [] { return double(productRoundedOnce({20, 2, 0.00026f, 2})); },
-                     {picked("Cb_gr", "Automated (crimp)", false), picked("Cb_type", "Weld", true),
-                      left("txtNumC", "3", false)}}})
-        + inFamily(connectors,
-                   {{"CONNECTORS", &windowOf<frmPSMconnector>, "Connectors, Printed Circuit Board", "cmdcalc", "cmdb",
-                     "lblres", "txtn", "Press back button", 0,
-                     {{"cmbM", ">5 to 50"}},
-                     {{"Input value for number of C", false, "txtn", {"txtn", "2"}},
-                      {"Input value for Cap", false, "txtAC", {"txtAC", "11"}},
-                      {"Input value for Cap", false, "txtA", {"txtA", "1"}},
-                      {"Input value for Cap", false, "txtt", {"txtt", "40"}},
-                      {"enter number", false, "cmbG", {"cmbG", "22"}},
-                      // No quality class: no environment factor, no rate.
-                      {invalid, true, "cmdcalc", {"cmbq", "MIL-SPEC"}}},
-                     "<null>", false,
-                     [] {
-                         return double(productRoundedOnce(
-                             {3, 2, connectorBaseRate(40), 3, connectorActivePinsFactor(11)}));
-                     },
-                     {picked("cmbq", "LOWER QUALITY", false), picked("cmbG", "26", false),
-                      picked("cmbM", "0 to 0.05", true), left("txtn", "2", false), left("txtt", "40", false)}}})
-        + inFamily(interconnections,
-                   {{"INTERCONNECTIONS", &windowOf<frmPSMinter>, "Interconnection Assemblies with PTH", "CmdcalcI",
-                     "cmdb", "LblresI", "TxtN", "Press back button or choose next resistor", 0,
-                     {{"cmbfr", printedWiring}},
-                     {{"input number of circuit planes", true, "cmbpc", {"cmbpc", "4"}},
-                      {" Choise QF", true, "Cmbq", {"Cmbq", "Lower"}},
-                      {"Input value for number of interconnection", false, "TxtN", {"TxtN", "1"}},
-                      {"Input value for N1", false, "txtN1", {"txtN1", "100"}},
-                      {"Input value for N2", false, "txtN2", {"txtN2", "10"}}},
-                     printedWiring, false,
-                     [] { return double(interconnectionPartRate(2, 2, 1, 4.1e-5f, 1.56f, 100, 10)); },
-                     {picked("Cmbq", "MIL-SPEC", false), picked("cmbpc", "2", false),
-                      picked("cmbfr", printedWiring, true), left("TxtN", "2", false),
-                      left("txtN1", "3", false), left("txtN2", "0", false)}}});
-    return cases;
-}
+const QList<WindowCase> &windows() { return interconnectWindows(); }
 
 PartStressForm &window(const QString &key) { return find(windows(), key).window(); }
 
@@ -130,28 +55,10 @@ private slots:
     }
     void init() { resetRun(); }
 
-    void recordsOnePart_data() { addWindowRows(windows()); }
-    void recordsOnePart()
-    {
-        checkRecordsOnePart(rowCase(windows()));
-    }
-
-    void armingEvents_data() { addWindowRows(windows()); }
-    void armingEvents()
-    {
-        checkArmingEvents(rowCase(windows()));
-    }
-
-    // Calculated, every label shows its whole text.
-    void labelsWholeAfterCalculate_data() { addWindowRows(windows()); }
-    void labelsWholeAfterCalculate() { checkLabelsWholeAfterCalculate(rowCase(windows())); }
-
     void opensFromTheMenu_data();
     void opensFromTheMenu();
     void controlsStandAsTheirRowsSay_data();
     void controlsStandAsTheirRowsSay();
-    void leavingABox_data();
-    void leavingABox();
     void handbookCases_data();
     void handbookCases();
     void coilOpensOnItsListAndGoesBackWithoutATemperature();
@@ -220,7 +127,7 @@ void TestInterconnectWindows::opensFromTheMenu()
         QCOMPARE(readDecimal(label(w, qPrintable(envLabel))), double(pe));
     }
     for (const QString &l : lists) {
-        auto *list = control<PickList>(&w, qPrintable(l));
+        CONTROL(list, PickList, &w, qPrintable(l));
         QVERIFY2(!itemsOf(list).isEmpty(), qPrintable(l));
         QVERIFY(list->text().isEmpty());
     }
@@ -260,10 +167,11 @@ void TestInterconnectWindows::controlsStandAsTheirRowsSay()
     QFETCH(QString, second);
     QFETCH(bool, beside);
     PartStressForm &w = open(find(windows(), key));
-    const QRect a = control<QWidget>(&w, qPrintable(first))->geometry();
-    const QRect b = control<QWidget>(&w, qPrintable(second))->geometry();
-    const QWidget *grid = control<QWidget>(&w, qPrintable(first))->parentWidget();
-    QCOMPARE(control<QWidget>(&w, qPrintable(second))->parentWidget(), grid);
+    CONTROL(firstControl, QWidget, &w, qPrintable(first));
+    CONTROL(secondControl, QWidget, &w, qPrintable(second));
+    const QRect a = firstControl->geometry();
+    const QRect b = secondControl->geometry();
+    QCOMPARE(secondControl->parentWidget(), firstControl->parentWidget());
     if (!beside) {
         QVERIFY2(b.top() > a.bottom(), "not below");
         return;
@@ -271,63 +179,6 @@ void TestInterconnectWindows::controlsStandAsTheirRowsSay()
     QVERIFY2(b.top() < a.bottom() && a.top() < b.bottom(), "not on one row");
     QVERIFY(b.left() > a.right());
 }
-
-// Each box's check on leaving: message (empty: accepted), its title, and the
-// text the box keeps.
-void TestInterconnectWindows::leavingABox_data()
-{
-    addBoxCheckColumns();
-    const struct {
-        const char *key, *box, *text, *message;
-        bool captionTitle;
-        const char *after;
-    } rows[] = {
-        // The hot-spot temperature: a positive number, comma as the point.
-        {"coils", "txtHST", "0,5", "", false, "0,5"},
-        {"coils", "txtHST", "0", "number must be positive", false, "0"},
-        {"coils", "txtHST", "-5", "number must be positive", false, "-5"},
-        {"coils", "txtHST", "", "number must be positive", false, ""},
-        {"coils", "txtHST", "12abc", "enter number of D", true, ""},
-        {"relays", "txtn", "2.5", "", false, "2.5"},
-        {"relays", "txtn", "0", "number must be positive", false, "0"},
-        {"relays", "txtn", "3x", "enter number of TR", true, ""},
-        // The number of connections: 0 or less refused; an empty box and a
-        // text that is not a number are left to "Calculate".
-        {"CONNECTIONS", "txtNumC", "", "", false, ""},
-        {"CONNECTIONS", "txtNumC", "0", "number must be positive", false, "0"},
-        {"CONNECTIONS", "txtNumC", "-2", "number must be positive", false, "-2"},
-        {"CONNECTIONS", "txtNumC", "12abc", "", false, "12abc"},
-        {"CONNECTORS", "txtn", "2.5", "", false, "2.5"},
-        {"CONNECTORS", "txtn", "abc", "number must be positive", false, "abc"},
-        {"CONNECTORS", "txtn", "3x", "enter number of TR", true, ""},
-        {"CONNECTORS", "txtt", "0", "", false, "0"},
-        {"CONNECTORS", "txtt", "-1", "Input value > 0 ", false, ""},
-        {"CONNECTORS", "txtt", "abc", "enter number", false, ""},
-        {"CONNECTORS", "txtt", "", "enter number", false, ""},
-        {"CONNECTORS", "txtt", "inf", "enter number", false, ""},
-        {"CONNECTORS", "txtt", "1e39", "enter number", false, ""},
-        // Read with the locale's conversion (the tests run in the C locale).
-        {"CONNECTORS", "txtt", "40.5", "", false, "40.5"},
-        {"CONNECTORS", "txtt", "40,5", "enter number", false, ""},
-        {"INTERCONNECTIONS", "TxtN", "0", "number must be positive", false, "0"},
-        {"INTERCONNECTIONS", "TxtN", "3a", "enter number of INTERCONNECTION", true, ""},
-        // N1 and N2 accept 0, not a negative number, an empty or a letter text.
-        {"INTERCONNECTIONS", "txtN1", "0", "", false, "0"},
-        {"INTERCONNECTIONS", "txtN2", "0", "", false, "0"},
-        {"INTERCONNECTIONS", "txtN1", "2,5", "", false, "2,5"},
-        {"INTERCONNECTIONS", "txtN1", "-1", "number must be positive", false, "-1"},
-        {"INTERCONNECTIONS", "txtN1", "-0,5", "number must be positive", false, "-0,5"},
-        {"INTERCONNECTIONS", "txtN2", "", "number must be positive", false, ""},
-        {"INTERCONNECTIONS", "txtN2", "abc", "number must be positive", false, "abc"},
-        {"INTERCONNECTIONS", "txtN1", "5x", "enter number", true, ""},
-    };
-    for (const auto &r : rows)
-        QTest::addRow("%s %s '%s'", r.key, r.box, r.text)
-            << QString(r.key) << QString(r.box) << QString(r.text) << QString(r.message) << r.captionTitle
-            << QString(r.after);
-}
-
-void TestInterconnectWindows::leavingABox() { checkLeavingABoxRow(windows()); }
 
 // Parts worked by hand from the handbook formulas and the shipped factors,
 // recorded through the windows (GF unless the row says otherwise).
@@ -440,7 +291,7 @@ void TestInterconnectWindows::coilShowsTheHandbookBaseRate()
 void TestInterconnectWindows::connectionTypeEmptiesAndFocusesTheCount()
 {
     PartStressForm &w = open(find(windows(), "CONNECTIONS"));
-    auto *count = control<QLineEdit>(&w, "txtNumC");
+    CONTROL(count, QLineEdit, &w, "txtNumC");
     typeInto(count, "5");
     pick(control<PickList>(&w, "Cb_type"), "Weld");
     QVERIFY(count->text().isEmpty());
@@ -469,7 +320,8 @@ void TestInterconnectWindows::connectionCountOfZeroIsRefusedOnLeaving()
     calculate(w, c);
     QCOMPARE(watcher.texts().last(), QString("Enter number of connections"));
     QCOMPARE(watcher.messages().last().title, c.caption);
-    QVERIFY(control<QLineEdit>(&w, "txtNumC")->text().isEmpty());
+    CONTROL(txtNumC, QLineEdit, &w, "txtNumC");
+    QVERIFY(txtNumC->text().isEmpty());
     QCOMPARE(rows(), 0);
 }
 
@@ -503,7 +355,8 @@ void TestInterconnectWindows::connectorRefusesInputsWithoutARate()
     QCOMPARE(watcher.texts(), QStringList{"enter number"});
     QCOMPARE(watcher.messages().last().title, QString("Tarkesh"));
     QVERIFY(holdsFocus(control<QWidget>(&w, qPrintable(box))));
-    QCOMPARE(control<QLineEdit>(&w, qPrintable(box))->text(), text);
+    CONTROL(boxControl, QLineEdit, &w, qPrintable(box));
+    QCOMPARE(boxControl->text(), text);
     QVERIFY(w.readyToAdd);
     QCOMPARE(rows(), 0);
 }

@@ -1,9 +1,10 @@
 // The microcircuit windows through their real widgets on the shipped
-// reference data: one table over the eight windows of the menu's
-// microcircuit list (the shared window-case checks), then what only some of
-// them do: the pin count of each package, the bounded learning factor, the
-// refused cycles, feature size, die area and pin count, and the hybrid window
-// with the report's sum.
+// reference data: "Back" and the handbook rate of each of the eight windows
+// of the menu's microcircuit list, then what only some of them do: the pin
+// count of each package, the bounded learning factor, the refused cycles,
+// feature size, die area and pin count, and the hybrid window with the
+// report's sum. The checks that every model window shares run over the
+// microcircuit case table (microcircuitcases.cpp) in test_model_windows.
 #include "core/partstress/menu.h"
 #include "core/platform/numbers.h"
 #include "core/report/reportwindow.h"
@@ -13,10 +14,10 @@
 #include "models/microcircuits/frmhyb.h"
 #include "models/microcircuits/frmvlsi.h"
 #include "models/microcircuits/microcircuitformulas.h"
+#include "tests/models/microcircuits/microcircuitcases.h"
 #include "tests/support/approx.h"
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
-#include "tests/support/windowcases.h"
 
 #include <QLabel>
 #include <QScopeGuard>
@@ -26,130 +27,11 @@ namespace {
 
 using namespace windowcases;
 
-const WindowFamily microcircuits{"cmbM", &microcircuitType, "PE_micro", "type", "PE"};
-
-const char *const hermetic =
-    "Hermetic:SMT Surface Mount Technology;DIPs w/Solder or Weld Seal, Pin Grid Array(PGA)";
-const char *const glass = "DIPs with Glass Seal";
-const char *const flatpack = "Flatpacks with Axial Leads on 50 Mil Centers";
-const char *const cans = "Cans";
-const char *const nonhermetic = "Nonhermetic: DIPs, PGA, SMT(Leaded and Nonleaded)";
-const QString notArmed = "Press back button or choose next microcircuit";
-
-const char *const m1Key = "Bipolar and MOS Devices  Digital and Linear  Gate Logic Arrays";
-const char *const flotoxKey = "Flash, NMOS and EEPROM-FLOTOX";
-const char *const texturedKey = "Flash, NMOS and EEPROM-Textured Polysilicon type";
-const char *const vlsiKey = "VHSIC/VHSIC-LIKE and VLSI CMOS";
-
-Refusal quality(const char *item) { return {" Choise QF", true, "cmbq", {"cmbq", item}}; }
-Refusal box(const char *message, const char *name, const char *text) { return {message, false, name, {name, text}}; }
-Refusal pick(const char *message, const char *list, const char *item) { return {message, true, list, {list, item}}; }
-Refusal count(const char *name, const char *text) { return box("Input value for number of Microcircuits", name, text); }
-Refusal years(const char *text) { return box("Input value for years for production", "txty", text); }
-Refusal energy(const char *text) { return box("Input value for Activation Energy", "txteff", text); }
-Refusal package(const char *item) { return pick(" Choise package type", "cmbC2", item); }
-Refusal device(const char *item) { return pick(" Choise devices", "cmbdev", item); }
-Refusal temperature(const char *text) { return box("Input value for T", "txtt", text); }
-Refusal pins(const char *message, const char *text) { return box(message, "txtnpin", text); }
-
 // The temperature factor as the die-and-package windows keep it.
 float pt(double ea, double tj, double tref) { return float(temperatureFactor(ea, tj, tref)); }
 float c2(const char *package, double np) { return packageFailureRate(*findPackageType(package), np); }
 
-// Every part in environment GF (πE 2 for every microcircuit type). The
-// checks that a C1 pick satisfies (the C1 list shows the arming pick) are
-// not reached.
-const QList<WindowCase> &windows()
-{
-    static const QList<WindowCase> cases = inFamily(microcircuits, {
-        {m1Key, &windowOf<frmM1>, m1Key, "cmdcalcM1", "cmdbM1", "lblruvo", "txtnM1", notArmed, 0,
-         {{"cmbc1", "MOS Digital 1,001-3,000 gates"}},
-         {quality("Class B"), count("txtnM1", "2"), years("5"), energy("0.35"), package(hermetic),
-          device("SILICON"), temperature("60"), pins("Input value for number of pin", "40")},
-         "MOS Digital 1,001-3,000 gates", false,
-         [] { return double(dieAndPackageRate(pt(0.35, 60, 298), 0.04f, c2(hermetic, 40), 2, 1, learningFactor(5), 2)); },
-         {picked("cmbq", "Class S", false), picked("cmbc1", "MOS Digital 1-100 gates", true),
-          picked("cmbC2", cans, false), picked("cmbdev", "GaAs", false), left("txtnM1", "2", false),
-          left("txty", "5", false), left("txteff", "0.35", false), left("txtt", "60", false),
-          left("txtnpin", "40", false)}},
-        {"PLA and PAL", &windowOf<frmM2>, "PLA and PAL", "cmdcalcM2", "cmdbM2", "lblresM2", "txtnM2", notArmed, 0,
-         {{"cmbC1", "MOS 501-2,000 gates"}},
-         {quality("Class B-1"), count("txtnM2", "3"), years("1"), energy("0.35"), package(glass),
-          device("SILICON"), temperature("85"), pins("Input value for number of pin", "28")},
-         "MOS 501-2,000 gates", false,
-         [] { return double(dieAndPackageRate(pt(0.35, 85, 298), 0.0017f, c2(glass, 28), 2, 2, learningFactor(1), 3)); },
-         {picked("cmbC1", "Bipolar up to 200 gates", true), picked("cmbq", "Class B", false)}},
-        {"Microprocessors", &windowOf<frmM3>, "Microprocessors", "cmdcalcM3", "cmdbM3", "lblresM3", "txtnM3",
-         notArmed, 0,
-         {{"cmbc1", "MOS up to 32 bits"}},
-         {quality("Class S"), count("txtnM3", "1"), years("2"), energy("0.35"), package(flatpack),
-          device("SILICON"), temperature("100"), pins("Input value for number of pin", "24")},
-         "MOS up to 32 bits", false,
-         [] { return double(dieAndPackageRate(pt(0.35, 100, 298), 0.56f, c2(flatpack, 24), 2, 0.25f, learningFactor(2), 1)); },
-         {picked("cmbc1", "Bipolar up to 8 bits", true), picked("cmbC2", hermetic, false)}},
-        {"ROM, PROM, UVEPROM, SRAM and DRAM", &windowOf<frmROM>, "ROM, PROM, UVEPROM, SRAM and DRAM", "cmdcalcM9",
-         "cmdbM9", "lblresM9", "txtnM9", notArmed, 0,
-         {{"cmbc1", "MOS DRAM 64K < B <= 256K"}},
-         {quality("Class B-1"), count("txtnM9", "10"), years("0.5"), energy("0.6"), package(nonhermetic),
-          device("SILICON"), temperature("85"), pins("Input value for number of pin", "18")},
-         "MOS DRAM 64K < B <= 256K", false,
-         [] { return double(dieAndPackageRate(pt(0.6, 85, 298), 0.005f, c2(nonhermetic, 18), 2, 2, learningFactor(0.5), 10)); },
-         {picked("cmbc1", "MOS ROM up to 16K", true), picked("cmbdev", "SILICON", false)}},
-        {"GaAs MMIC and Digital Devices", &windowOf<fmmGaAs>, "GaAs MMIC and Digital Devices", "cmdcalcga",
-         "cmdbga", "lblresga", "txtnGa", notArmed, 0,
-         {{"cmbC1", "MMIC 1-100 active elements"}},
-         {quality("Class B"), count("txtnGa", "1"), years("1"), energy("1.5"), package(hermetic),
-          pick(" Choise Application", "cmbpa", "MMIC driver and high power (> 100 mW)"), device("GaAs"),
-          temperature("100"), pins("Input value for number of pin", "16")},
-         "MMIC 1-100 active elements", false,
-         [] { return double(gaasRate(pt(1.5, 100, 423), 4.5f, 3, c2(hermetic, 16), 2, 1, 1, learningFactor(1))); },
-         {picked("cmbpa", "Digital, all", false), picked("cmbC1", "Digital 1-1,000 active elements", true)}},
-        {flotoxKey, &windowOf<frmEEPROM>, "Flash MNOS and EEPROM-FLOTOX Memories", "cmdcalcM7", "cmdbM7",
-         "lblresM7", "txtnM7", notArmed, 0,
-         {{"cmbc1", "16K < B <= 64K"}},
-         {quality("Class B"), pins("Input value for number of pins", "28"), count("txtnM7", "1"), years("3"),
-          energy("0.6"), pick(" Choise error correction code", "cmbECC", "On-chip Hamming code"),
-          package(hermetic), device("SILICON"), temperature("70"),
-          box("Input value for memory size", "txtB", "64000"),
-          box("Input value for number of Programming Cycles", "txtC", "10000")},
-         "16K < B <= 64K", false,
-         [] {
-             const float cycling = flotoxCyclingRate(flotoxA1(10000), flotoxB1(64000, 70), 0.72f);
-             return double(eepromRate(pt(0.6, 70, 298), 0.0017f, c2(hermetic, 28), 2, cycling, 1, 1, learningFactor(3)));
-         },
-         {picked("cmbECC", "No on-chip ECC", false), picked("cmbc1", "up to 16K", true), left("txtC", "5", false),
-          left("txtB", "16000", false)}},
-        {texturedKey, &windowOf<frmEEPROMP>, texturedKey, "cmdcalcM8", "cmdbM8", "lblresM8", "txtnM8", notArmed, 0,
-         {{"cmbc1", "64K < B <= 256K"}},
-         {quality("Class S"), count("txtnM8", "3"), years("1.5"), pins("Input value for number of pins", "28"),
-          energy("0.6"), pick(" Choise memory size", "cmbA1", "7K < C <= 15K"),
-          pick(" Choise memory size", "cmbA2", "300K < C <= 400K"),
-          pick(" Choise error correction code", "cmbECC", "Two-needs-one redundant cell approach"),
-          package(hermetic), device("SILICON"), temperature("30"),
-          box("Input value for memory size", "txtB", "64000")},
-         "64K < B <= 256K", false,
-         [] {
-             const float cycling = texturedCyclingRate(0.3f, texturedB1(64000, 30), 1.1f, texturedB2(64000, 30), 0.25f, 0.68f);
-             return double(eepromRate(pt(0.6, 30, 298), 0.0034f, c2(hermetic, 28), 2, cycling, 3, 0.25f, learningFactor(1.5)));
-         },
-         {picked("cmbA1", "up to 100", false), picked("cmbA2", "C <= 300K", false), picked("cmbc1", "up to 16K", true)}},
-        {vlsiKey, &windowOf<frmvlsi>, vlsiKey, "cmdcalcM6", "cmdbM6", "lblresM6", "txtnM6", notArmed, 0,
-         {{"cmbhbd", "Logic and custom"}},
-         {quality("Class B"), count("txtnM6", "1"), box("Input value for feature size", "txtXs", "0.8"),
-          box("Input value for die area", "txtcm", "0.5"), energy("0.35"),
-          box("Input value for number of pins", "txtpins", "100"), device("SILICON"), temperature("85"),
-          pick(" Choise Manufacturing Process", "cmbMFG", "QML or QPL"),
-          pick(" Choise Package Type", "cmbPT", "DIP, hermetic"), pick(" Choise Vth", "cmbVth", "0-1000")},
-         "<null>", false,
-         [] {
-             return double(vlsiRate(0.16f, 0.55f, temperatureFactor(0.35, 85, 298), dieComplexityCorrectionFactor(0.5, 0.8),
-                                    packageBaseFailureRate(100), 2, 1, 1, 0.065f, 1));
-         },
-         {picked("cmbhbd", "Gate array", true), picked("cmbMFG", "Non-QML or non-QPL", false),
-          picked("cmbq", "Class S", false), left("txtXs", "1", false)}},
-    });
-    return cases;
-}
+const QList<WindowCase> &windows() { return microcircuitWindows(); }
 
 // The same parts worked by hand from the handbook (5.1 to 5.4, 5.8 to 5.10)
 // in GF: C1 πT + C2 πE (+ λcyc), times πQ, πL and N.
@@ -167,9 +49,6 @@ const QHash<QString, double> &handWorked()
     };
     return rates;
 }
-
-// The windows with a years box and the die-and-package pin count.
-bool hasDiePackage(const WindowCase &c) { return c.key != QLatin1String(vlsiKey); }
 
 } // namespace
 
@@ -200,31 +79,6 @@ private slots:
     void initTestCase() { openTestDataSource(true); }
     void init() { resetRun(); }
 
-    void openedFromTheMenuWithItsEnvironmentFactor_data() { addRows(); }
-    void openedFromTheMenuWithItsEnvironmentFactor()
-    {
-        QFETCH(QString, key);
-        checkOpenedFromTheMenu(find(windows(), key));
-    }
-
-    void recordsOnePartAfterItsChecks_data() { addRows(); }
-    void recordsOnePartAfterItsChecks()
-    {
-        QFETCH(QString, key);
-        checkRecordsOnePart(find(windows(), key));
-    }
-
-    void armingEvents_data() { addRows(); }
-    void armingEvents()
-    {
-        QFETCH(QString, key);
-        checkArmingEvents(find(windows(), key));
-    }
-
-    // Calculated, every label shows its whole text.
-    void labelsWholeAfterCalculate_data() { addRows(); }
-    void labelsWholeAfterCalculate() { checkLabelsWholeAfterCalculate(rowCase(windows())); }
-
     // "Back" shows the menu and closes the window.
     void backToTheMenu_data() { addRows(); }
     void backToTheMenu()
@@ -232,7 +86,7 @@ private slots:
         QFETCH(QString, key);
         const WindowCase &c = find(windows(), key);
         PartStressForm &w = open(c);
-        press(control<QPushButton>(&w, c.back));
+        press(control<QPushButton>(&w, c.controls.back));
         QVERIFY(!w.isLoaded());
         QVERIFY(form<frmPSM_base>().isVisible());
     }
@@ -247,32 +101,6 @@ private slots:
         QCOMPARE(calculateWith(w, c, {}), QStringList());
         QVERIFY_CLOSE(recordedValue(), handWorked().value(key));
     }
-
-    // The checks of the boxes on leaving, with their exact texts.
-    void leavingABox_data()
-    {
-        addBoxCheckColumns();
-        addCountAndTemperatureRows(windows());
-        for (const WindowCase &c : windows()) {
-            const QString name = c.window().objectName();
-            auto row = [&](const QString &what) -> QTestData & { return QTest::newRow(qPrintable(name + " " + what)); };
-            const QString key = c.key, range = "Input value between 0 and 175 ";
-            row("T 175") << key << "txtt" << "175" << "" << false << "175";
-            row("T 176") << key << "txtt" << "176" << range << false << "";
-            row("T -1") << key << "txtt" << "-1" << range << false << "";
-            row("T 20,5") << key << "txtt" << "20,5" << "" << false << "20,5";
-            row("T abc") << key << "txtt" << "abc" << "enter number" << false << "abc";
-            row("Ea 0") << key << "txteff" << "0" << "" << false << "0";
-            row("Ea -1") << key << "txteff" << "-1" << "Input value > 0" << false << "";
-            row("Ea x") << key << "txteff" << "x" << "enter number" << false << "x";
-            if (!hasDiePackage(c)) continue;
-            row("Y 0") << key << "txty" << "0" << "" << false << "0";
-            row("Y -1") << key << "txty" << "-1" << "Input value > 0" << false << "";
-            row("Y x") << key << "txty" << "x" << "enter number" << false << "x";
-            row("pins have no check") << key << "txtnpin" << "x" << "" << false << "x";
-        }
-    }
-    void leavingABox() { checkLeavingABoxRow(windows()); }
 
     // The pin count is refused below 1 and above the package's largest count
     // with the package's message (program's title), focus on the box; the
@@ -314,10 +142,11 @@ private slots:
         QCOMPARE(calculateWith(w, c, {{"cmbC2", package}, {"txtnpin", refused}}, &titles), QStringList{message});
         QCOMPARE(titles, QStringList{"Tarkesh"});
         QVERIFY(holdsFocus(control<QWidget>(&w, "txtnpin")));
-        QCOMPARE(control<QLineEdit>(&w, "txtnpin")->text(), refused);
+        CONTROL(txtnpin, QLineEdit, &w, "txtnpin");
+        QCOMPARE(txtnpin->text(), refused);
         QVERIFY(w.readyToAdd);
         QCOMPARE(rows(), 0);
-        QCOMPARE(label(w, c.result), QString());
+        QCOMPARE(label(w, c.controls.result), QString());
 
         MessageWatcher watcher;
         typeInto(control<QLineEdit>(&w, "txtnpin"), accepted);
@@ -432,7 +261,7 @@ private slots:
         if (ownCheck) QVERIFY(holdsFocus(control<QWidget>(&w, qPrintable(box))));
         QCOMPARE(rows(), 0);
         QVERIFY(w.readyToAdd);
-        QCOMPARE(label(w, c.result), QString());
+        QCOMPARE(label(w, c.controls.result), QString());
         checkNoLabelShowsANonFiniteNumber(w);
     }
 
@@ -518,7 +347,8 @@ private slots:
                                     message}));
         QCOMPARE(titles[1], c.caption);
         QVERIFY(holdsFocus(control<QWidget>(&w, qPrintable(list))));
-        QCOMPARE(control<PickList>(&w, qPrintable(list))->text(), QString());
+        CONTROL(listControl, PickList, &w, qPrintable(list));
+        QCOMPARE(listControl->text(), QString());
         QCOMPARE(rows(), 0);
         QVERIFY(w.readyToAdd);
     }
@@ -647,7 +477,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QStringList, names);
         PartStressForm &w = open(find(windows(), key));
-        auto *frame = control<QWidget>(&w, "hCYC");
+        CONTROL(frame, QWidget, &w, "hCYC");
         QList<QWidget *> shown;
         for (QWidget *child : frame->findChildren<QWidget *>())
             if (names.contains(child->objectName())) shown << child;
@@ -673,8 +503,10 @@ private slots:
         QCOMPARE(w.windowTitle(), QString("HYBRIDS"));
         QCOMPARE(w.environmentFactor, 2.0f);
         QCOMPARE(label(w, "lblenv"), queryRows("select pe from PE_HYB where envir = 'GF'")[0][0]);
-        QCOMPARE(control<QPushButton>(&w, "cmdcalch")->text(), QString("CALCULATE"));
-        QCOMPARE(control<QPushButton>(&w, "cmdbH")->text(), QString("BACK"));
+        CONTROL(cmdcalch, QPushButton, &w, "cmdcalch");
+        QCOMPARE(cmdcalch->text(), QString("CALCULATE"));
+        CONTROL(cmdbH, QPushButton, &w, "cmdbH");
+        QCOMPARE(cmdbH->text(), QString("BACK"));
         QVERIFY(holdsFocus(control<QWidget>(&w, "cmbFF")));
         press(control<QPushButton>(&w, "cmdbH"));
         QVERIFY(!w.isLoaded());
@@ -690,7 +522,7 @@ private slots:
         frmHYB &w = form<frmHYB>();
         w.showForm();
         activate(&w);
-        auto *calculateButton = control<QPushButton>(&w, "cmdcalch");
+        CONTROL(calculateButton, QPushButton, &w, "cmdcalch");
         const struct {
             const char *message;
             bool captionTitle;

@@ -15,7 +15,7 @@ class TestFrmR1 : public QObject {
 
     PickList *list(const char *name) { return control<PickList>(&w, name); }
     QLineEdit *box(const char *name) { return control<QLineEdit>(&w, name); }
-    QString label(const char *name) { return control<QLabel>(&w, name)->text(); }
+    QString label(const char *name) { return textOf(control<QLabel>(&w, name)); }
     void calculate() { press(control<QPushButton>(&w, "cmdcalcR1")); }
     int rows() { return queryRows("select count(*) from work_table")[0][0].toInt(); }
 
@@ -57,8 +57,8 @@ private slots:
         QCOMPARE(w.environmentFactor, 3.0f);
         QCOMPARE(itemsOf(list("cmbq")).first(), QString("S"));
         QCOMPARE(itemsOf(list("cmbpr")).size(), 4);
-        QVERIFY(list("cmbq")->text().isEmpty());
-        QVERIFY(list("cmbpr")->text().isEmpty());
+        QVERIFY(textOf(list("cmbq")).isEmpty());
+        QVERIFY(textOf(list("cmbpr")).isEmpty());
     }
 
     void computesShowsAndRecordsOneRowPerArming()
@@ -193,7 +193,7 @@ private slots:
         typeInto(box("txtt"), "abc");
         QTest::keyClick(box("txtt"), Qt::Key_Return);
         QCOMPARE(watcher.messages().size(), 2);
-        QCOMPARE(box("txtt")->text(), QString("abc"));
+        QCOMPARE(textOf(box("txtt")), QString("abc"));
     }
 
     void opensOnItsFirstListAndCountsPartsAsTyped()
@@ -214,7 +214,7 @@ private slots:
         press(control<QPushButton>(&w, "cmdbR1"));
         QVERIFY(!w.isLoaded());
         open();
-        QVERIFY(list("cmbq")->text().isEmpty());
+        QVERIFY(textOf(list("cmbq")).isEmpty());
         QCOMPARE(label("lblq"), QString());
         QCOMPARE(w.qualityFactor, 0.0f);
         MessageWatcher watcher;

@@ -1,7 +1,8 @@
 // The seven transistor and two diode windows through their real widgets, on
-// the shipped reference data, opened as the part-stress menu opens them. Most
-// behaviours are one table over the nine windows (the shared window-case
-// checks); what only some windows do has a table or a test of its own.
+// the shipped reference data, opened as the part-stress menu opens them: what
+// only some windows do, in a table or a test of its own. The checks that
+// every model window shares run over the semiconductor case table
+// (semiconductorcases.cpp) in test_model_windows.
 #include "core/partstress/menu.h"
 #include "core/platform/numbers.h"
 #include "core/runvalues.h"
@@ -9,10 +10,10 @@
 #include "models/semiconductors/highfrequencytransistors.h"
 #include "models/semiconductors/lowfrequencytransistors.h"
 #include "models/semiconductors/semiconductorformulas.h"
+#include "tests/models/semiconductors/semiconductorcases.h"
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
 #include "tests/support/approx.h"
-#include "tests/support/windowcases.h"
 
 #include <QLabel>
 #include <QScopeGuard>
@@ -23,175 +24,11 @@ namespace {
 
 using namespace windowcases;
 
-const WindowFamily transistors{"Cmb_TR1", &transistorType, "tr_PSM_PE", "type_tr", "pe"};
-const WindowFamily diodes{"cmbD", &diodeType, "PSM_D", "type", "PE"};
-
-const QString lowFrequencyBipolar = "Transistors, Low frequency, Bipolar -NPN and PNP";
-const QString lowFrequencySiFet = "Transistors, Low Frequency, SI FET -MOSFET/JFET";
-const QString unijunction = "Transistors, Unijunction";
-const QString lowNoise = "Transistors, Low Noise, High Frequene, Bipolar";
-const QString highPower = "Transistors, High Power, High Frequency, Bipolar";
-const QString gaasFet = "Transistors, High Frequency, GaAs FET";
-const QString highFrequencySiFet = "Transistors, High frequency, Si FET";
-const QString highFrequencyDiode = "High Frequency (Microwave, RF)";
-const QString lowFrequencyDiode = "Low Frequency";
-
-const QString notArmed = "Press back button or choose next transistor";
-const char *const stays = "cmdcalc"; // a refusal that leaves the focus on the pressed button
-
-Refusal countOf(const char *box, const char *of, const char *answer)
-{
-    return {QString("Input value for number of %1").arg(of), false, box, {box, answer}};
-}
-Refusal choice(const QString &message, const char *list, const char *item) { return {message, true, list, {list, item}}; }
-Refusal empty(const QString &message, const char *box, const char *answer) { return {message, false, box, {box, answer}}; }
-
 double pt(TemperatureConstant c, double tj) { return junctionTemperatureFactor(c, tj); }
 
-// Each window's part in environment GF, where πE is 6 for the low-frequency
-// transistors and diodes and 2 for the high-frequency ones.
-const QList<WindowCase> &transistorWindows()
-{
-    static const QList<WindowCase> cases = inFamily(transistors, {
-        {"Transistors, Low frequency, Bipolar -NPN and PNP", &windowOf<frmtr1>, lowFrequencyBipolar, "cmdcalc",
-         "cmdb", "lblres1", "txtnum", notArmed, 0,
-         {{"cmbapl", "Switching"}, {"txtpt", "100", true}},
-         {countOf("txtnum", "TR", "2"), empty("Enter Vs", "txtvf", "0.8"), empty("Enter Pr", "Txtpr", "10"),
-          choice(" Choise QF", "cmbpq", "JAN")},
-         "<null>", false,
-         [] {
-             return double(lowFrequencyBipolarPartRate(2, powerRatingFactor(10), pt(kLowFrequencyBipolarT, 100),
-                                                       voltageStressFactor(0.8), 2.4f, 6, 0.00074, 0.7f));
-         },
-         {picked("cmbpq", "JANTX", false), picked("cmbapl", "Linear Amplification", true),
-          left("txtpt", "25", false), left("Txtpr", "1", false), left("txtvf", "0.5", false),
-          left("txtnum", "2", false)}},
-        {"Transistors, Low Frequency, SI FET -MOSFET/JFET", &windowOf<frmtr2>,
-         "Transistors, Low Frequency, SI FET -MOSFET and JFET", "cmdcalc", "cmdb", "lblres2", "txtnum2", notArmed, 0,
-         // The application moves the focus to the count, which an empty
-         // text cannot leave: the count is given with the arming.
-         {{"cmbapp", "Power FET, non-linear, 5 <= Pr < 50 W"}, {"txtnum2", "3"}},
-         {choice(" Choise QF", "cmbq", "Lower"), choice(" Choise type of TR", "cmbtype", "JFET"),
-          empty("Input value for Tj", "txtTj", "130")},
-         "<null>", false,
-         [] { return double(lowFrequencySiFetPartRate(4, 5.5f, 6, 0.0045f, float(pt(kLowFrequencySiFetT, 130)), 3)); },
-         {picked("cmbq", "JAN", false), picked("cmbtype", "MOSFET", false),
-          picked("cmbapp", "Small signal switching", true), left("txtTj", "100", false),
-          left("txtnum2", "2", false)}},
-        {"Transistors, Unijunction", &windowOf<frmtr4>, unijunction, "cmdcalc1", "cmdb1", "lblres1", "txtnum1",
-         notArmed, 0,
-         // The quality moves the focus to the count, which an empty text
-         // cannot leave.
-         {{"txttj1", "150", true}, {"cmbq1", "Plastic"}, {"txtnum1", "1"}},
-         {},
-         "<null>", false,
-         [] { return double(unijunctionPartRate(6, 8, float(pt(kUnijunctionT, 150)), 0.0083, 1)); },
-         {left("txttj1", "100", false), picked("cmbq1", "JAN", true), left("txtnum1", "2", false)}},
-        {"Transistors, Low Noise, High Frequene, Bipolar", &windowOf<frmtr5>, lowNoise, "cmdcalc", "cmdb", "lblres5",
-         "txtnum5", notArmed, 0,
-         {{"cmbq", "JANTX"}},
-         {countOf("txtnum5", "TR", "4"), empty("Input value for Tj", "txtTj", "100"),
-          empty("Input value for Vs", "txtvs", "0.7"), empty("Input value for Pr", "Txtpr", "0.9")},
-         "<null>", false,
-         [] {
-             return double(lowNoiseBipolarPartRate(float(pt(kLowNoiseBipolarT, 100)), 0.18, powerRatingFactor(0.9),
-                                                   voltageStressFactor(0.7), 2, 1, 4));
-         },
-         {picked("cmbq", "JAN", true), left("txtTj", "50", false), left("txtvs", "0.5", false),
-          left("Txtpr", "0.5", false), left("txtnum5", "2", false)}},
-        // A pulsed part of duty factor 50 %: πA 2.2, as for 30 %.
-        {"Transistors, High Power, High Frequency, Bipolar", &windowOf<frmtr6>, highPower, "cmdcalc", "cmdb6",
-         "lblres", "txtnum6", notArmed, 0,
-         {{"cmbappl", "Pulsed"}, {"txtdf", "50"}, {"txtP", "100"}},
-         {{"Choose type of metalization", false, stays, {"cmbmet", "Aluminum Metalization"}},
-          {"Input value for Vs and Tj", false, stays, {"txtvs", "0.5"}},
-          {"Input value for frequency and Output value", false, stays, {"txtf", "2"}},
-          empty("Input value for Tj", "txtTj", "60"), countOf("txtnum6", "TR", "1"),
-          choice(" Choise matching", "cmbM", "Input Only"), choice(" Choise Quality", "cmbq", "JAN")},
-         "<null>", false,
-         [] {
-             return double(highPowerBipolarPartRate(*highPowerTemperatureFactor(Metallization::Aluminum, 0.5, 60),
-                                                    highPowerBaseRate(2, 100), 2.2f, 2, 2, 2, 1));
-         },
-         {picked("cmbmet", "Gold Metalization", false), picked("cmbq", "JANTX", true), picked("cmbappl", "CW", true),
-          picked("cmbM", "None", true), left("txtf", "1", false), left("txtP", "10", false),
-          left("txtTj", "100", false), left("txtvs", "0.3", false), left("txtnum6", "2", false),
-          left("txtdf", "10", false)}},
-        {"Transistors, High Frequency, GaAs FET", &windowOf<frmtr7>, gaasFet, "cmdcalc", "cmdb", "lblres7",
-         "txtnum7", notArmed, 0,
-         {{"txtTj", "130", true}, {"txtf", "1", true}, {"txtP", "0.05", true}},
-         {countOf("txtnum7", "TR", "2"), choice(" Choise matching", "cmbM", "None"),
-          choice(" Choise Application", "cmbappl", "All Low Power and Pulsed"),
-          choice(" Choise Quality", "cmbq", "Lower")},
-         "<null>", false,
-         [] { return double(gaasFetPartRate(2, 2, 5, 4, 1, float(pt(kGaAsFetT, 130)), *gaasFetBaseRate(1, 0.05))); },
-         {picked("cmbq", "JAN", true), picked("cmbappl", "CW", true), picked("cmbM", "Input Only", true),
-          left("txtP", "0.05", true), left("txtP", "7", true), left("txtf", "5", false), left("txtTj", "100", false),
-          left("txtnum7", "2", false)}},
-        {"Transistors, High frequency, Si FET", &windowOf<frmtr8>, highFrequencySiFet, "cmdcalc", "cmdb", "Lblres9",
-         "txtnum9", notArmed, 0,
-         {{"cmbtype", "MOSFET"}, {"txtTj", "150", true}},
-         {countOf("txtnum9", "TR", "10"), choice(" Choise QF", "cmbq", "JANTXV")},
-         "MOSFET", false,
-         [] {
-             return double(highFrequencySiFetPartRate(2, 0.5f, 0.06f, float(pt(kHighFrequencySiFetT, 150)), 10));
-         },
-         {picked("cmbq", "JAN", false), picked("cmbtype", "JFET", true), left("txtTj", "100", false),
-          left("txtnum9", "2", false)}},
-    });
-    return cases;
-}
-
-const QList<WindowCase> &diodeWindows()
-{
-    static const QList<WindowCase> cases = inFamily(diodes, {
-        {"High Frequency (Microwave, RF)", &windowOf<frmD1>, highFrequencyDiode, "cmdcalcd1", "cmdbd1", "lblresD1",
-         "txtnD1", "Press back button or choose next diod", 175,
-         {{"cmbstyle", kImpattDiodeText}},
-         {choice(" Choise QF", "cmbq", "JAN"), countOf("txtnD1", "D", "1"),
-          choice(" Choise Rated power", "cmbpr", "all other diodes"),
-          choice(" Choise Application", "cmbpa", "Varactor, multiplier"), empty("Input value for T", "txtt", "130")},
-         kImpattDiodeText, false,
-         [] { return double(highFrequencyDiodePartRate(2, 5, 1, 0.22f, 2.5f, float(pt(kImpattDiodeT, 130)), 1)); },
-         {picked("cmbq", "JANTX", false), picked("cmbpr", "PIN, Pr <= 10", false),
-          picked("cmbpa", "All other diodes", false), picked("cmbstyle", "PIN", true), left("txtnD1", "2", false),
-          left("txtt", "100", false)}},
-        {"Low Frequency", &windowOf<frmD2>, "Diodes, Low Frequency", "cmdcalcD2", "cmdbD2", "lblresD2", "txtnD2",
-         "Press back button or choose next microcircuit", 175,
-         {{"cmbstyle", "General purpose analog"}},
-         {choice(" Choise QF", "cmbq", "Lower"), countOf("txtnD2", "D", "2"), choice(" Choise stress", "cmbstress", "0.7"),
-          choice(" Choise contact construction", "cmbcont", "Non-metallurgically bonded and spring loaded contacts"),
-          empty("Input value for T", "txtt", "75")},
-         "General purpose analog", false,
-         [] {
-             return double(lowFrequencyDiodePartRate(6, 5.5f, 2, 2, 0.42f, float(pt(kLowFrequencyDiodeT, 75)), 0.0038f));
-         },
-         {picked("cmbq", "JAN", false), picked("cmbstress", "0.5", false),
-          picked("cmbcont", "Metallurgically bonded", false), picked("cmbstyle", "Switching", true),
-          left("txtnD2", "2", false), left("txtt", "25", false)}},
-    });
-    return cases;
-}
-
-const QList<WindowCase> &windows()
-{
-    static const QList<WindowCase> all = transistorWindows() + diodeWindows();
-    return all;
-}
+const QList<WindowCase> &windows() { return semiconductorWindows(); }
 
 const WindowCase &windowCase(const QString &key) { return find(windows(), key); }
-
-// The environment label and the quality list of each window.
-struct Names {
-    const char *environment;
-    const char *quality;
-};
-Names namesOf(const WindowCase &c)
-{
-    if (c.key == lowFrequencyBipolar) return {"lblenv", "cmbpq"};
-    if (c.key == unijunction) return {"lblenv1", "cmbq1"};
-    return {"lblenv", "cmbq"};
-}
 
 PickList *menuList(const WindowCase &c) { return control<PickList>(&form<frmPSM_base>(), c.family->menuList); }
 
@@ -244,203 +81,19 @@ private slots:
                     PartStressForm &w = c.window();
                     QVERIFY2(w.isVisible(), qPrintable(item));
                     QCOMPARE(w.windowTitle(), c.caption);
-                    const Names names = namesOf(c);
                     const QString pe = queryRows(QString("select %1 from %2 where %3 = ? and envir = ?")
                                                      .arg(c.family->envFactorColumn, c.family->envTable,
                                                           c.family->envTypeColumn),
                                                  {item, environment})[0][0];
                     QCOMPARE(w.environmentFactor, pe.toFloat());
-                    QCOMPARE(label(w, names.environment), shortText(pe.toFloat()));
-                    QVERIFY(!itemsOf(control<PickList>(&w, names.quality)).isEmpty());
-                    QVERIFY(control<PickList>(&w, names.quality)->text().isEmpty());
+                    QCOMPARE(label(w, c.controls.environment), shortText(pe.toFloat()));
+                    CONTROL(quality, PickList, &w, c.controls.quality);
+                    QVERIFY(!itemsOf(quality).isEmpty());
+                    QVERIFY(quality->text().isEmpty());
                     w.closeForm();
                 }
             }
         }
-    }
-
-    void openedFromTheMenuWithItsEnvironmentFactor_data()
-    {
-        QTest::addColumn<QString>("key");
-        for (const WindowCase &c : windows())
-            if (QString(namesOf(c).quality) == "cmbq" && QString(namesOf(c).environment) == "lblenv")
-                QTest::newRow(qPrintable(c.window().objectName())) << QString(c.key);
-    }
-    void openedFromTheMenuWithItsEnvironmentFactor()
-    {
-        QFETCH(QString, key);
-        checkOpenedFromTheMenu(windowCase(key));
-    }
-
-    // From a fresh window: not armed, then each check of "Calculate" in its
-    // order, then one recorded row, then not armed again.
-    void recordsOnePartAfterItsChecks_data() { addWindowRows(); }
-    void recordsOnePartAfterItsChecks()
-    {
-        QFETCH(QString, key);
-        checkRecordsOnePart(windowCase(key));
-    }
-
-    void armingEvents_data() { addWindowRows(); }
-    void armingEvents()
-    {
-        QFETCH(QString, key);
-        checkArmingEvents(windowCase(key));
-    }
-
-    // Calculated, every label shows its whole text.
-    void labelsWholeAfterCalculate_data() { addWindowRows(); }
-    void labelsWholeAfterCalculate() { checkLabelsWholeAfterCalculate(rowCase(windows())); }
-
-    // Leaving the GaAs FET window's power box arms it, so a click on
-    // "Calculate" from that box records the part again.
-    void clickOnCalculateLeavesTheBoxFirst_data()
-    {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<bool>("records");
-        QTest::newRow("frmtr7 power") << gaasFet << "txtP" << true;
-        QTest::newRow("frmtr7 frequency") << gaasFet << "txtf" << false;
-        QTest::newRow("frmtr1 temperature") << lowFrequencyBipolar << "txtpt" << false;
-        QTest::newRow("frmD1 temperature") << highFrequencyDiode << "txtt" << false;
-    }
-    void clickOnCalculateLeavesTheBoxFirst()
-    {
-        QFETCH(QString, key);
-        QFETCH(QString, box);
-        QFETCH(bool, records);
-        checkClickOnCalculateLeavesTheBoxFirst(windowCase(key), box, records);
-    }
-
-    // The boxes whose accepted value moves the focus on: only a key does.
-    void focusMovesOnlyByKey_data()
-    {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("valid");
-        QTest::addColumn<QString>("refused");
-        QTest::addColumn<QString>("next");
-        QTest::newRow("frmtr1 Tj") << lowFrequencyBipolar << "txtpt" << "100" << "176" << "Txtpr";
-        QTest::newRow("frmtr1 Vs") << lowFrequencyBipolar << "txtvf" << "0.5" << "x" << "txtnum";
-        QTest::newRow("frmtr2 Tj") << lowFrequencySiFet << "txtTj" << "100" << "176" << "cmbq";
-        QTest::newRow("frmtr4 Tj") << unijunction << "txttj1" << "100" << "24" << "cmbq1";
-        QTest::newRow("frmtr5 Tj") << lowNoise << "txtTj" << "100" << "24" << "cmbq";
-        QTest::newRow("frmtr8 Tj") << highFrequencySiFet << "txtTj" << "100" << "176" << "cmbq";
-        QTest::newRow("frmtr8 Tj empty") << highFrequencySiFet << "txtTj" << "" << "176" << "cmbq";
-    }
-    void focusMovesOnlyByKey()
-    {
-        QFETCH(QString, key);
-        QFETCH(QString, box);
-        QFETCH(QString, valid);
-        QFETCH(QString, refused);
-        QFETCH(QString, next);
-        checkFocusMovesOnlyByKey(windowCase(key), box, valid, refused, next);
-    }
-
-    void checksOnLeavingABox_data()
-    {
-        addBoxCheckColumns();
-        QList<WindowCase> emptiedOrOtherMessage, shared;
-        for (const WindowCase &c : transistorWindows())
-            if (c.key != highFrequencySiFet) shared << c;
-        addCountAndTemperatureRows(shared);
-        const QString tr1 = lowFrequencyBipolar, tr2 = lowFrequencySiFet, tr4 = unijunction, tr5 = lowNoise,
-                      tr6 = highPower, tr7 = gaasFet, tr8 = highFrequencySiFet;
-        const QString range500 = "must be smaller then 500 and begger then 0";
-        auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
-        // Low-frequency bipolar: the temperature read up to a comma, no
-        // lower bound; a rated power of 0 refused like the values out of range.
-        row("frmtr1 Tj 176") << tr1 << "txtpt" << "176" << "Tj must be smaller than 175" << false << "176";
-        row("frmtr1 Tj 175") << tr1 << "txtpt" << "175" << "" << false << "175";
-        row("frmtr1 Tj -40") << tr1 << "txtpt" << "-40" << "" << false << "-40";
-        row("frmtr1 Pr 0") << tr1 << "Txtpr" << "0" << range500 << false << "0";
-        row("frmtr1 Pr empty") << tr1 << "Txtpr" << "" << "" << false << "";
-        row("frmtr1 Pr 501") << tr1 << "Txtpr" << "501" << range500 << false << "501";
-        row("frmtr1 Pr -1") << tr1 << "Txtpr" << "-1" << range500 << false << "-1";
-        row("frmtr1 Pr 500") << tr1 << "Txtpr" << "500" << "" << false << "500";
-        row("frmtr1 Pr 0,05") << tr1 << "Txtpr" << "0,05" << "" << false << "0,05";
-        row("frmtr1 Vs x") << tr1 << "txtvf" << "x" << "enter number" << false << "x";
-        row("frmtr1 Vs 1.01") << tr1 << "txtvf" << "1.01" << "Vs must be between 0 and 1" << false << " ";
-        row("frmtr1 Vs -0.1") << tr1 << "txtvf" << "-0.1" << "Vs must be between 0 and 1" << false << " ";
-        row("frmtr1 Vs 0") << tr1 << "txtvf" << "0" << "" << false << "0";
-        row("frmtr1 Vs 1") << tr1 << "txtvf" << "1" << "" << false << "1";
-        row("frmtr2 Tj 176") << tr2 << "txtTj" << "176" << "Input value < 175" << false << "";
-        row("frmtr2 Tj 0") << tr2 << "txtTj" << "0" << "" << false << "0";
-        row("frmtr4 Tj 24.9") << tr4 << "txttj1" << "24.9" << "Input value between 25 and 175" << false << "24.9";
-        row("frmtr4 Tj 176") << tr4 << "txttj1" << "176" << "Input value between 25 and 175" << false << "176";
-        row("frmtr4 Tj 25") << tr4 << "txttj1" << "25" << "" << false << "25";
-        row("frmtr4 Tj 175") << tr4 << "txttj1" << "175" << "" << false << "175";
-        row("frmtr5 Tj x") << tr5 << "txtTj" << "x" << "enter number" << false << "";
-        row("frmtr5 Tj 24") << tr5 << "txtTj" << "24" << "Input value between 25 and 175" << false << "24";
-        row("frmtr5 Tj 176") << tr5 << "txtTj" << "176" << "Input value between 25 and 175" << false << "176";
-        row("frmtr5 Pr 0,95") << tr5 << "Txtpr" << "0,95" << "must be smaller then 0.9" << false << "";
-        row("frmtr5 Pr 0.9") << tr5 << "Txtpr" << "0.9" << "" << false << "0.9";
-        row("frmtr5 Pr x") << tr5 << "Txtpr" << "x" << "enter number" << false << "";
-        row("frmtr5 Vs 1,5") << tr5 << "txtvs" << "1,5" << "Vs must be between 0 and 1" << false << " ";
-        row("frmtr5 Vs x") << tr5 << "txtvs" << "x" << "enter number" << false << "";
-        row("frmtr6 F x") << tr6 << "txtf" << "x" << "enter number" << false << "x";
-        row("frmtr6 F 6") << tr6 << "txtf" << "6" << "Input value between 0 and 5" << false << "";
-        row("frmtr6 F 5") << tr6 << "txtf" << "5" << "" << false << "5";
-        row("frmtr6 P 601") << tr6 << "txtP" << "601" << "Input value between 0 and 600" << false << "";
-        row("frmtr6 Tj 176") << tr6 << "txtTj" << "176" << "Input value < 175" << false << "";
-        row("frmtr6 Vs 0.6") << tr6 << "txtvs" << "0.6" << "Input value between 0 and 0.55" << false << "";
-        row("frmtr6 Vs 0,6") << tr6 << "txtvs" << "0,6" << "" << false << "0,6";
-        row("frmtr7 F 0.5") << tr7 << "txtf" << "0.5" << "Input value between 1 and 10" << false << "";
-        row("frmtr7 F x") << tr7 << "txtf" << "x" << "enter number" << false << "x";
-        row("frmtr7 P 6.5") << tr7 << "txtP" << "6.5" << "Input value between 0 and 6" << false << "";
-        row("frmtr7 Tj 176") << tr7 << "txtTj" << "176" << "Input value < 175" << false << "176";
-        row("frmtr8 Tj 176") << tr8 << "txtTj" << "176" << "Input value < 175" << false << "176";
-        row("frmtr8 count 0") << tr8 << "txtnum9" << "0" << "number must be positive" << false << "";
-        row("frmtr8 count 3x") << tr8 << "txtnum9" << "3x" << "enter number of TR" << true << "";
-        row("frmtr8 count 2.5") << tr8 << "txtnum9" << "2.5" << "" << false << "2.5";
-        // A text in which the box's reader finds no number, or a number that
-        // reads as infinity, is refused with "enter number" and kept; the
-        // box's own range test comes first.
-        const QString huge = "12e99999999999999999999";
-        row("frmtr1 Tj abc") << tr1 << "txtpt" << "abc" << "enter number" << false << "abc";
-        row("frmtr1 Tj -huge") << tr1 << "txtpt" << "-" + huge << "enter number" << false << "-" + huge;
-        row("frmtr1 Tj huge") << tr1 << "txtpt" << huge << "Tj must be smaller than 175" << false << huge;
-        row("frmtr2 Tj nan") << tr2 << "txtTj" << "nan" << "enter number" << false << "nan";
-        row("frmtr4 Tj inf") << tr4 << "txttj1" << "inf" << "Input value between 25 and 175" << false << "inf";
-        row("frmtr6 Tj abc") << tr6 << "txtTj" << "abc" << "enter number" << false << "abc";
-        row("frmtr6 Tj nan") << tr6 << "txtTj" << "nan" << "enter number" << false << "nan";
-        row("frmtr6 Tj 175,9") << tr6 << "txtTj" << "175,9" << "" << false << "175,9";
-        row("frmtr6 Vs abc") << tr6 << "txtvs" << "abc" << "enter number" << false << "abc";
-        row("frmtr6 Vs -huge") << tr6 << "txtvs" << "-" + huge << "Input value between 0 and 0.55" << false << "";
-        row("frmtr7 Tj abc") << tr7 << "txtTj" << "abc" << "enter number" << false << "abc";
-        row("frmtr7 Tj nan") << tr7 << "txtTj" << "nan" << "enter number" << false << "nan";
-        row("frmtr7 Tj fullwidth 12") << tr7 << "txtTj" << "\uFF11\uFF12" << "enter number" << false
-                                      << "\uFF11\uFF12";
-        row("frmtr7 Tj 175,9") << tr7 << "txtTj" << "175,9" << "" << false << "175,9";
-        row("frmtr8 Tj inf") << tr8 << "txtTj" << "inf" << "enter number" << false << "inf";
-        row("frmtr8 Tj %") << tr8 << "txtTj" << "%" << "enter number" << false << "%";
-        row("frmtr8 Tj empty") << tr8 << "txtTj" << "" << "" << false << "";
-        // The diode windows' count and junction temperature.
-        for (const WindowCase &c : diodeWindows()) {
-            const QString name = c.window().objectName(), range = "Input value between 0 and 175";
-            auto drow = [&](const QString &what) -> QTestData & { return QTest::newRow(qPrintable(name + " " + what)); };
-            drow("count 0") << QString(c.key) << c.count << "0" << "number must be positive" << false << "0";
-            drow("count empty") << QString(c.key) << c.count << "" << "number must be positive" << false << "";
-            drow("count 3x") << QString(c.key) << c.count << "3x" << "enter number of D" << true << "";
-            drow("count 2.5") << QString(c.key) << c.count << "2.5" << "" << false << "2.5";
-            drow("T empty") << QString(c.key) << "txtt" << "" << "enter number" << false << "";
-            drow("T -0.5") << QString(c.key) << "txtt" << "-0.5" << range << false << "";
-            drow("T 176") << QString(c.key) << "txtt" << "176" << range << false << "";
-            drow("T 0") << QString(c.key) << "txtt" << "0" << "" << false << "0";
-            drow("T 175") << QString(c.key) << "txtt" << "175" << "" << false << "175";
-            drow("T 25,5") << QString(c.key) << "txtt" << "25,5" << "" << false << "25,5";
-        }
-    }
-    void checksOnLeavingABox()
-    {
-        QFETCH(QString, key);
-        QFETCH(QString, box);
-        QFETCH(QString, text);
-        QFETCH(QString, message);
-        QFETCH(bool, captionTitle);
-        QFETCH(QString, after);
-        checkLeavingABox(windowCase(key), box, text, message, captionTitle, after);
     }
 
     // The message on a typed value carries the program's name: Olvane's too.
@@ -550,77 +203,88 @@ private slots:
         auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
         // 0.43 * 0.045 exp(1.55) * 0.00074 * 1.5
         row("frmtr1 example") << lowFrequencyBipolar << "GB"
-                              << QList<Act>{{"cmbapl", "Linear Amplification"}, {"txtpt", "25", true},
-                                            {"Txtpr", "0.05", true}, {"cmbpq", "JANTX"}, {"txtvf", "0.5", true},
-                                            {"txtnum", "1", true}}
+                              << QList<Act>{{"cmbapl", "Linear Amplification"}, typedAndLeft("txtpt", "25"),
+                                            typedAndLeft("Txtpr", "0.05"), {"cmbpq", "JANTX"},
+                                            typedAndLeft("txtvf", "0.5"),
+                                            typedAndLeft("txtnum", "1")}
                               << 0.000101195312317;
         row("frmtr2 JFET 130 C NU") << lowFrequencySiFet << "NU"
-                                    << QList<Act>{{"cmbtype", "JFET"}, {"txtTj", "130", true}, {"cmbq", "Lower"},
+                                    << QList<Act>{{"cmbtype", "JFET"}, typedAndLeft("txtTj", "130"), {"cmbq", "Lower"},
                                                   {"cmbapp", "Power FET, non-linear, 5 <= Pr < 50 W"},
-                                                  {"txtnum2", "3", true}}
+                                                  typedAndLeft("txtnum2", "3")}
                                     << 30.3705213234;
         row("frmtr4 150 C AUF") << unijunction << "AUF"
-                                << QList<Act>{{"txttj1", "150", true}, {"cmbq1", "Plastic"}, {"txtnum1", "1", true}}
+                                << QList<Act>{typedAndLeft("txttj1", "150"), {"cmbq1", "Plastic"},
+                                              typedAndLeft("txtnum1", "1")}
                                 << 33.494468271;
         // 0.18 * 0.5^0.37 * 0.045 exp(1.55)
         row("frmtr5 example") << lowNoise << "GB"
-                              << QList<Act>{{"cmbq", "JANTX"}, {"txtTj", "25", true}, {"Txtpr", "0.5", true},
-                                            {"txtvs", "0.5", true}, {"txtnum5", "1", true}}
+                              << QList<Act>{{"cmbq", "JANTX"}, typedAndLeft("txtTj", "25"),
+                                            typedAndLeft("Txtpr", "0.5"),
+                                            typedAndLeft("txtvs", "0.5"), typedAndLeft("txtnum5", "1")}
                               << 0.0295297906069;
         row("frmtr5 100 C ARW") << lowNoise << "ARW"
-                                << QList<Act>{{"cmbq", "JANTX"}, {"txtTj", "100", true}, {"Txtpr", "0.9", true},
-                                              {"txtvs", "0.7", true}, {"txtnum5", "4", true}}
+                                << QList<Act>{{"cmbq", "JANTX"}, typedAndLeft("txtTj", "100"),
+                                              typedAndLeft("Txtpr", "0.9"),
+                                              typedAndLeft("txtvs", "0.7"), typedAndLeft("txtnum5", "4")}
                                 << 18.1815598444;
         // 0.1 * 0.032 exp(0.354 + 0.0558) * 7.6
         row("frmtr6 example") << highPower << "GB"
-                              << QList<Act>{{"cmbmet", "Gold Metalization"}, {"txtvs", "0.3", true},
-                                            {"txtTj", "100", true}, {"txtf", "1", true}, {"txtP", "10", true},
+                              << QList<Act>{{"cmbmet", "Gold Metalization"}, typedAndLeft("txtvs", "0.3"),
+                                            typedAndLeft("txtTj", "100"), typedAndLeft("txtf", "1"),
+                                            typedAndLeft("txtP", "10"),
                                             {"cmbappl", "CW"}, {"cmbM", "Input and Output"}, {"cmbq", "JANTX"},
-                                            {"txtnum6", "1", true}}
+                                            typedAndLeft("txtnum6", "1")}
                               << 0.0366384801051;
         row("frmtr6 pulsed 50 % AUC") << highPower << "AUC"
-                                      << QList<Act>{{"cmbmet", "Aluminum Metalization"}, {"txtvs", "0.5", true},
-                                                    {"txtTj", "60", true}, {"txtf", "2", true}, {"txtP", "100", true},
-                                                    {"cmbappl", "Pulsed"}, {"txtdf", "50", true},
-                                                    {"cmbM", "Input Only"}, {"cmbq", "JAN"}, {"txtnum6", "1", true}}
+                                      << QList<Act>{{"cmbmet", "Aluminum Metalization"}, typedAndLeft("txtvs", "0.5"),
+                                                    typedAndLeft("txtTj", "60"), typedAndLeft("txtf", "2"),
+                                                    typedAndLeft("txtP", "100"),
+                                                    {"cmbappl", "Pulsed"}, typedAndLeft("txtdf", "50"),
+                                                    {"cmbM", "Input Only"}, {"cmbq", "JAN"},
+                                                    typedAndLeft("txtnum6", "1")}
                                       << 1.2252963556;
         // 2 * 4 * 0.0093 exp(0.429 * 5 + 0.486)
         row("frmtr7 example") << gaasFet << "GB"
-                              << QList<Act>{{"txtf", "5", true}, {"txtP", "1", true}, {"txtTj", "25", true},
+                              << QList<Act>{typedAndLeft("txtf", "5"), typedAndLeft("txtP", "1"),
+                                            typedAndLeft("txtTj", "25"),
                                             {"cmbappl", "CW"}, {"cmbM", "Input and Output"}, {"cmbq", "JANTX"},
-                                            {"txtnum7", "2", true}}
+                                            typedAndLeft("txtnum7", "2")}
                               << 1.03324120548;
         row("frmtr7 130 C NS") << gaasFet << "NS"
-                               << QList<Act>{{"txtf", "1", true}, {"txtP", "0.05", true}, {"txtTj", "130", true},
+                               << QList<Act>{typedAndLeft("txtf", "1"), typedAndLeft("txtP", "0.05"),
+                                             typedAndLeft("txtTj", "130"),
                                              {"cmbappl", "All Low Power and Pulsed"}, {"cmbM", "None"},
-                                             {"cmbq", "Lower"}, {"txtnum7", "2", true}}
+                                             {"cmbq", "Lower"}, typedAndLeft("txtnum7", "2")}
                                << 419.878577059;
         row("frmtr8 MOSFET 150 C CL") << highFrequencySiFet << "CL"
-                                      << QList<Act>{{"cmbtype", "MOSFET"}, {"txtTj", "150", true},
-                                                    {"cmbq", "JANTXV"}, {"txtnum9", "10", true}}
+                                      << QList<Act>{{"cmbtype", "MOSFET"}, typedAndLeft("txtTj", "150"),
+                                                    {"cmbq", "JANTXV"}, typedAndLeft("txtnum9", "10")}
                                       << 505.926921019;
         row("frmD1 IMPATT 130 C GM") << highFrequencyDiode << "GM"
-                                     << QList<Act>{{"cmbstyle", kImpattDiodeText}, {"txtt", "130", true},
+                                     << QList<Act>{{"cmbstyle", kImpattDiodeText}, typedAndLeft("txtt", "130"),
                                                    {"cmbpa", "Varactor, multiplier"}, {"cmbpr", "all other diodes"},
-                                                   {"cmbq", "JAN"}, {"txtnD1", "1", true}}
+                                                   {"cmbq", "JAN"}, typedAndLeft("txtnD1", "1")}
                                      << 1366.40209243;
         row("frmD1 Schottky 100 C GB") << highFrequencyDiode << "GB"
                                        << QList<Act>{{"cmbstyle", "Schottky barrier (incl. detectors) and point contact"},
-                                                     {"txtt", "100", true}, {"cmbpa", "All other diodes"},
+                                                     typedAndLeft("txtt", "100"), {"cmbpa", "All other diodes"},
                                                      {"cmbpr", "all other diodes"},
-                                                     {"cmbq", "JAN (Schottky, point contact)"}, {"txtnD1", "5", true}}
+                                                     {"cmbq", "JAN (Schottky, point contact)"},
+                                                     typedAndLeft("txtnD1", "5")}
                                        << 1.00226177444;
         row("frmD2 regulator 60 C AIF") << lowFrequencyDiode << "AIF"
-                                        << QList<Act>{{"cmbstyle", kVoltageRegulatorDiodeText}, {"txtt", "60", true},
+                                        << QList<Act>{{"cmbstyle", kVoltageRegulatorDiodeText},
+                                                      typedAndLeft("txtt", "60"),
                                                       {"cmbstress", "transient suppressor, current regulator, voltage regulator (any Vs)"},
                                                       {"cmbq", "JANTX"}, {"cmbcont", "Metallurgically bonded"},
-                                                      {"txtnD2", "6", true}}
+                                                      typedAndLeft("txtnD2", "6")}
                                         << 0.686189097874;
         row("frmD2 general 75 C MF") << lowFrequencyDiode << "MF"
-                                     << QList<Act>{{"cmbstyle", "General purpose analog"}, {"txtt", "75", true},
+                                     << QList<Act>{{"cmbstyle", "General purpose analog"}, typedAndLeft("txtt", "75"),
                                                    {"cmbstress", "0.7"}, {"cmbq", "Lower"},
                                                    {"cmbcont", "Non-metallurgically bonded and spring loaded contacts"},
-                                                   {"txtnD2", "2", true}}
+                                                   typedAndLeft("txtnD2", "2")}
                                      << 2.18178711055;
     }
     void workedParts()
@@ -636,7 +300,7 @@ private slots:
         QCOMPARE(recorded.size(), 1);
         QVERIFY2(closeTo(w.lastRate, expected, 2e-6), qPrintable(QString::number(w.lastRate, 'g', 12)));
         QVERIFY(holds(w.lastRate));
-        QCOMPARE(label(w, c.result), shortText(float(w.lastRate)));
+        QCOMPARE(label(w, c.controls.result), shortText(float(w.lastRate)));
     }
 
     // The temperature factor of the diode windows: the picked type's
@@ -724,7 +388,7 @@ private slots:
     {
         const WindowCase &c = windowCase(highPower);
         PartStressForm &w = open(c);
-        auto *txtdf = control<QLineEdit>(&w, "txtdf");
+        CONTROL(txtdf, QLineEdit, &w, "txtdf");
         QVERIFY(txtdf->isReadOnly());
         pick(control<PickList>(&w, "cmbappl"), "CW");
         QVERIFY(txtdf->isReadOnly());
@@ -742,14 +406,15 @@ private slots:
         const WindowCase &c = windowCase(highPower);
         PartStressForm &w = open(c, "AUC");
         QCOMPARE(label(w, "lblenv"), QString("7"));
-        const QList<Act> part{{"cmbmet", "Gold Metalization"}, {"txtvs", "0,6", true}, {"txtTj", "100", true},
-                              {"txtf", "1", true},   {"txtP", "10", true},  {"cmbM", "None"},
-                              {"cmbq", "JAN"},       {"txtnum6", "3", true}};
+        const QList<Act> part{{"cmbmet", "Gold Metalization"}, typedAndLeft("txtvs", "0,6"),
+        typedAndLeft("txtTj", "100"),
+                              typedAndLeft("txtf", "1"),   typedAndLeft("txtP", "10"),  {"cmbM", "None"},
+                              {"cmbq", "JAN"},       typedAndLeft("txtnum6", "3")};
         QList<SeenMessage> seen = calculateAfter(w, c, part);
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].text, QString("Input value for Vs and Tj"));
         QCOMPARE(seen[0].title, QString("Tarkesh"));
-        seen = calculateAfter(w, c, {{"txtvs", "0,5", true}});
+        seen = calculateAfter(w, c, {typedAndLeft("txtvs", "0,5")});
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].text, QString("choose Application"));
         QCOMPARE(label(w, "lblpt"), shortText(*highPowerTemperatureFactor(Metallization::Gold, 0.5, 100)));
@@ -785,9 +450,12 @@ private slots:
         MessageWatcher watcher;
         fillPart(w, c);
         // Typed but never left, or never typed: the boxes' checks do not run.
-        control<QPushButton>(&w, c.calculate)->setFocus();
-        control<QLineEdit>(&w, "txtf")->setText(f);
-        control<QLineEdit>(&w, "txtP")->setText(p);
+        CONTROL(calculateButton, QPushButton, &w, c.controls.calculate);
+        calculateButton->setFocus();
+        CONTROL(txtf, QLineEdit, &w, "txtf");
+        txtf->setText(f);
+        CONTROL(txtP, QLineEdit, &w, "txtP");
+        txtP->setText(p);
         calculate(w, c);
         if (shown.isEmpty()) {
             QCOMPARE(watcher.texts(), QStringList{"Caution!!!(1<=F<=10; P<0.1) or (4<=F<=10; 0.1<=P<=6)"});
@@ -827,12 +495,13 @@ private slots:
         MessageWatcher watcher;
         fillPart(w, c);
         act(w, {qPrintable(box), text, true});
-        control<QPushButton>(&w, c.calculate)->setFocus();
+        CONTROL(calculateButton, QPushButton, &w, c.controls.calculate);
+        calculateButton->setFocus();
         calculate(w, c);
         QCOMPARE(watcher.texts(), QStringList{invalidResultMessage});
         QCOMPARE(watcher.messages()[0].title, c.caption);
         QCOMPARE(rows(), 0);
-        QCOMPARE(label(w, c.result), QString());
+        QCOMPARE(label(w, c.controls.result), QString());
         checkNoLabelShowsANonFiniteNumber(w);
         QVERIFY(w.readyToAdd);
     }
@@ -870,7 +539,7 @@ private slots:
         fillPart(w, c);
         calculate(w, c);
         const double first = w.lastRate;
-        act(w, {"txtnum2", "1", true});
+        act(w, typedAndLeft("txtnum2", "1"));
         pick(control<PickList>(&w, "cmbapp"), "Small signal switching");
         calculate(w, c);
         QCOMPARE(watcher.texts(), QStringList());
@@ -896,7 +565,7 @@ private slots:
         MessageWatcher watcher;
         fillPart(w, c);
         QVERIFY(w.readyToAdd);
-        press(control<QPushButton>(&w, c.back));
+        press(control<QPushButton>(&w, c.controls.back));
         QVERIFY(menu.isVisible());
         QVERIFY(!w.isLoaded());
         activate(&menu);
@@ -904,8 +573,10 @@ private slots:
         QVERIFY(w.isVisible());
         activate(&w);
         QVERIFY(!w.readyToAdd);
-        QVERIFY(control<PickList>(&w, namesOf(c).quality)->text().isEmpty());
-        QVERIFY(control<QLineEdit>(&w, c.count)->text().isEmpty());
+        CONTROL(quality, PickList, &w, c.controls.quality);
+        QVERIFY(quality->text().isEmpty());
+        CONTROL(countBox, QLineEdit, &w, c.controls.count);
+        QVERIFY(countBox->text().isEmpty());
         calculate(w, c);
         QCOMPARE(watcher.texts().last(), c.notArmed);
         QCOMPARE(rows(), 0);
