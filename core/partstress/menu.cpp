@@ -122,6 +122,7 @@ const char *const fillOrder[] = {"cmbM", "Cmb_TR1", "cmbcap", "cmbres", "cmbD"};
 frmPSM_base::frmPSM_base() : Form(QStringLiteral("frmPSM_base"), QStringLiteral("PART STRESS METHOD"))
 {
     fixSizeToControls();
+    layOutInLoad();
 }
 
 void frmPSM_base::buildControls(QWidget *body)

@@ -15,6 +15,7 @@ PartStressForm::PartStressForm(const QString &className, const QString &caption,
       calculation_(this, readyToAdd, lastRate, precision)
 {
     fixSizeToControls();
+    layOutInLoad();
 }
 
 // The body holds the frames, in columns of rows, then the window's main area

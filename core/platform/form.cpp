@@ -152,11 +152,19 @@ void Form::showForm()
         if (fixedSize_) layout()->setAlignment(body_, Qt::AlignLeft | Qt::AlignTop);
         buildControls(body_);
         ensurePolished();
-        adjustSize();
-        if (centresOnLoad()) centreOnScreen(this);
-        const QSize centred = size();
+        laidOut_ = false;
+        // A window that its Load lays out is laid out once, at the size the
+        // Load leaves, and centred at that size. Another is sized and centred
+        // before its Load, and centred again where the Load changed its size.
+        QSize centred;
+        if (!laidOutByLoad_) {
+            layOut();
+            if (centresOnLoad()) centreOnScreen(this);
+            centred = size();
+        }
         onLoad();
         if (!isLoaded()) return; // the Load closed the window
+        if (!laidOut_) layOut();
         // The Load may have filled lists that widen the window: it is
         // centred at the size it is shown with.
         if (centresOnLoad() && size() != centred) centreOnScreen(this);
@@ -200,8 +208,19 @@ void Form::unload()
     hide();
 }
 
+void Form::layOut()
+{
+    adjustSize();
+    laidOut_ = true;
+}
+
 void Form::fitToControls()
 {
+    if (!laidOut_) {
+        // Nothing was laid out before: one pass over what the controls hold.
+        layOut();
+        return;
+    }
     for (QWidget *child : findChildren<QWidget *>()) child->updateGeometry();
     for (QLayout *l : findChildren<QLayout *>()) l->invalidate();
     layout()->activate();

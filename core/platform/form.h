@@ -61,15 +61,19 @@ protected:
     // The window's Unload, before its controls are discarded.
     virtual void onUnload() {}
     virtual bool centresOnLoad() const { return true; }
-    // Lays the controls out anew for what they hold now (lists filled by the
+    // Lays the controls out for what they hold now (lists filled by the
     // Load) and grows the window to hold them, so that it is centred at the
-    // size it is shown with.
+    // size it is shown with. In the Load of a window of fixed size this is
+    // its one layout pass; after an earlier pass it lays everything out anew.
     void fitToControls();
     // The window is as large as its controls ask, and cannot be resized or
     // maximised; where the screen gives it more room all the same, its
     // controls keep their size and place at its top left: no spare room opens
     // between them.
     void fixSizeToControls();
+    // The window's Load ends by laying it out (fitToControls) and its size is
+    // fixed by its controls: it is not laid out before its Load as well.
+    void layOutInLoad() { laidOutByLoad_ = true; }
 
     // The buttons that Enter and Esc press.
     void setDefaultButton(QPushButton *button) { default_ = button; }
@@ -80,9 +84,13 @@ protected:
 
 private:
     void unload();
+    // Sizes the window to what its controls ask.
+    void layOut();
 
     QWidget *body_ = nullptr;
     bool fixedSize_ = false;
+    bool laidOutByLoad_ = false;
+    bool laidOut_ = false; // since the controls were built
     QHash<QWidget *, LeaveCheck> checks_;
     QPointer<QPushButton> default_;
     QPointer<QPushButton> cancel_;

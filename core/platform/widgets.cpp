@@ -1,5 +1,8 @@
 #include "core/platform/widgets.h"
 
+#include <QHash>
+#include <QStyle>
+
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text)
 {
     auto *label = new QLabel(text, parent);
@@ -30,19 +33,37 @@ PickList *makePickList(QWidget *parent, const char *name)
     return list;
 }
 
-QLabel *makeValueLabel(QWidget *parent, const char *name, Precision shows)
+namespace {
+
+// The width a sunken value label asks for the longest texts of a precision,
+// frame and indent included. Every such label of one font and style asks the
+// same, so it is measured once for each.
+int valueLabelWidth(QLabel *label, Precision shows)
 {
-    QLabel *label = makeLabel(parent, name);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    // As wide as the label asks to be for the longest text it can be given,
-    // frame and indent included, whatever it shows today.
+    static QHash<QString, int> widths;
+    const QString key = QString::number(int(shows)) + QLatin1Char('/')
+                        + QString::number(quintptr(label->style())) + QLatin1Char('/') + label->font().key();
+    const auto known = widths.constFind(key);
+    if (known != widths.constEnd()) return known.value();
     int width = 0;
     for (const QString &text : longestShortTexts(shows)) {
         label->setText(text);
         width = qMax(width, label->sizeHint().width());
     }
     label->clear();
-    label->setMinimumWidth(width);
+    widths.insert(key, width);
+    return width;
+}
+
+} // namespace
+
+QLabel *makeValueLabel(QWidget *parent, const char *name, Precision shows)
+{
+    QLabel *label = makeLabel(parent, name);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    // As wide as the label asks to be for the longest text it can be given,
+    // whatever it shows today.
+    label->setMinimumWidth(valueLabelWidth(label, shows));
     return label;
 }

@@ -14,8 +14,9 @@
 #include "core/runvalues.h"
 #include "tests/support/testdatasource.h"
 
+#include "benchtiming.h"
+
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -33,53 +34,11 @@ namespace {
 
 constexpr int rowCount = 30000;
 constexpr int runs = 11;
+using bench::Pair;
+using bench::report;
 const QString circuit = QStringLiteral("bench");
 const QString rowsQuery =
     QStringLiteral("select wt_caption, wt_sub, wt_value from work_table where wt_name = ?");
-
-// One timed run of `work`, in milliseconds, events included; `prepare` runs
-// untimed before it.
-double timed(const std::function<void()> &work, const std::function<void()> &prepare)
-{
-    if (prepare) prepare();
-    QCoreApplication::processEvents();
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    QCoreApplication::processEvents();
-    return timer.nsecsElapsed() / 1e6;
-}
-
-struct Pair {
-    double candidate = 1e300, baseline = 1e300;
-};
-
-// The best times of candidate and baseline over `runs` runs, taken in turn so
-// that both see the same machine.
-Pair bestOf(const std::function<void()> &candidate, const std::function<void()> &baseline,
-            const std::function<void()> &prepareCandidate = {},
-            const std::function<void()> &prepareBaseline = {})
-{
-    Pair best;
-    for (int i = 0; i < runs; ++i) {
-        best.candidate = std::min(best.candidate, timed(candidate, prepareCandidate));
-        best.baseline = std::min(best.baseline, timed(baseline, prepareBaseline));
-    }
-    return best;
-}
-
-bool allWithinBounds = true;
-
-// One result line; a bound of 0 only reports.
-void report(const char *what, double candidate, double baseline, double bound)
-{
-    const double ratio = candidate / baseline;
-    const bool ok = bound == 0 || ratio <= bound;
-    allWithinBounds = allWithinBounds && ok;
-    std::printf("%-34s %9.1f ms  baseline %9.1f ms  ratio %5.2f", what, candidate, baseline, ratio);
-    if (bound > 0) std::printf("  (bound %.2f) %s", bound, ok ? "ok" : "EXCEEDED");
-    std::printf("\n");
-}
 
 // The plain baseline's rows: the query through QSqlQuery, each field as Qt
 // gives it as text.
@@ -172,7 +131,7 @@ int main(int argc, char **argv)
                 }
             };
         };
-        const Pair t = bestOf(walk(true), walk(false));
+        const Pair t = bench::bestOf(runs, walk(true), walk(false));
         report("field by name vs by position", t.candidate, t.baseline, 1.10);
         if (sink < 0) std::printf("%f\n", sink);
     }
@@ -188,7 +147,7 @@ int main(int argc, char **argv)
         QTableWidget plain(0, 3);
         plain.setMinimumSize(grid->minimumSize());
         plain.show();
-        const Pair t = bestOf([&] { emit names->activated(item); },
+        const Pair t = bench::bestOf(runs, [&] { emit names->activated(item); },
                               [&] {
                                   const QList<QStringList> rows = plainRows();
                                   plain.setUpdatesEnabled(false);
@@ -208,7 +167,7 @@ int main(int argc, char **argv)
         auto *calculate = window.findChild<QPushButton *>(QStringLiteral("cmdcalc"));
         auto *grid = window.findChild<QTableWidget *>(QStringLiteral("mshg1"));
         double plainTotal = 0;
-        const Pair t = bestOf([&] { calculate->click(); },
+        const Pair t = bench::bestOf(runs, [&] { calculate->click(); },
                               [&] {
                                   for (int r = 0; r < grid->rowCount(); ++r)
                                       plainTotal += grid->item(r, 2)->text().toDouble();
@@ -243,7 +202,7 @@ int main(int argc, char **argv)
                          [&](QPrinter *printer) { plainPages(printer, rows); });
         plain.resize(preview->size());
         plain.show();
-        const Pair t = bestOf([&] { preview->updatePreview(); }, [&] { plain.updatePreview(); });
+        const Pair t = bench::bestOf(runs, [&] { preview->updatePreview(); }, [&] { plain.updatePreview(); });
         report("print preview vs plain painter", t.candidate, t.baseline, 1.5);
         std::printf("  pages: report %d, plain %d\n", preview->pageCount(), plain.pageCount());
     }
@@ -258,14 +217,14 @@ int main(int argc, char **argv)
             return printer;
         };
         const QList<QStringList> rows = plainRows();
-        const Pair t = bestOf([&] { printReport(pdf("report.pdf").get(), *data); },
+        const Pair t = bench::bestOf(runs, [&] { printReport(pdf("report.pdf").get(), *data); },
                               [&] { plainPages(pdf("plain.pdf").get(), rows); });
         report("PDF vs plain painter", t.candidate, t.baseline, 0);
         const double candidate = t.candidate;
         const bool fast = candidate < 1000;
-        allWithinBounds = allWithinBounds && fast;
+        bench::noteBound(fast);
         std::printf("  PDF of %d rows in %.0f ms (bound 1000 ms) %s\n", rowCount, candidate,
                     fast ? "ok" : "EXCEEDED");
     }
-    return allWithinBounds ? 0 : 1;
+    return bench::allWithinBounds() ? 0 : 1;
 }

@@ -1,0 +1,416 @@
+// Speed of opening the model windows of the part-stress method, as the menu
+// opens them, beside plain Qt doing the same work: the same controls in a
+// plain window and the same statements through plain QSqlQuery over the same
+// data source.
+//
+// All 55 windows are measured: each opens in a few milliseconds, and they
+// differ in what costs (frames stacked in columns, many or few lists, lists
+// filled from tables or fixed, reads by type or by environment), so a cost
+// that one family of windows adds would hide in a sample.
+//
+// The baseline of a window is taken from the real window once it has opened:
+// its widget tree (frames as QGroupBox with their grid rows, QComboBox,
+// QLineEdit, QLabel, QPushButton, with the same texts, nesting and the sizes
+// asked of them) and the statements it ran with their bound values. The
+// baseline runs those statements, reading every row, builds the controls
+// with the lists filled from them, shows the window, centres it once and
+// lets it lay out. Each window is timed from the menu's pick until the window
+// has been shown and its events handled; closing is not timed.
+//
+// Exits 1 when opening the whole set takes more than 1.1 times its baseline.
+#include "core/partstress/menu.h"
+#include "core/runvalues.h"
+#include "models/registry.h"
+#include "tests/support/testdatasource.h"
+#include "tests/support/uidriver.h"
+
+#include "benchtiming.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSqlQuery>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr double bound = 1.10;
+
+// One control or layout of the real window, as plain Qt declares it.
+struct Blueprint;
+using Node = std::shared_ptr<Blueprint>;
+
+struct Placed {
+    Node node;
+    int row = 0, column = 0, rowSpan = 1, columnSpan = 1; // in a grid
+    int stretch = 0;                                       // in a box
+    Qt::Alignment alignment;
+};
+
+struct Blueprint {
+    enum Kind { Widget, Frame, List, Box, Label, Button, VBox, HBox, Grid, Spacer } kind = Widget;
+    QString name, text;
+    QSize minimumSize;
+    // A list: its fixed items, then the rows of statement `fillFrom`.
+    QStringList items;
+    int fillFrom = -1;
+    int minimumContents = 0;
+    QComboBox::SizeAdjustPolicy adjust = QComboBox::AdjustToContentsOnFirstShow;
+    // A label's frame.
+    QFrame::Shape shape = QFrame::NoFrame;
+    QFrame::Shadow shadow = QFrame::Plain;
+    // A widget's layout.
+    Node layout;
+    // A layout.
+    QMargins margins;
+    Qt::Alignment alignment;
+    QLayout::SizeConstraint constraint = QLayout::SetDefaultConstraint;
+    QList<int> columnMinimum, columnStretch, rowMinimum, rowStretch;
+    std::vector<Placed> children;
+    // A spacer.
+    QSize hint;
+    QSizePolicy::Policy horizontal = QSizePolicy::Minimum, vertical = QSizePolicy::Minimum;
+};
+
+struct Statement {
+    QString sql;
+    QVariantList values;
+};
+
+struct Plan {
+    QString caption;
+    Node root; // the window's own layout
+    std::vector<Statement> statements;
+    int controls = 0;
+};
+
+Node recordLayout(QLayout *layout, Plan &plan);
+
+Node recordWidget(QWidget *w, Plan &plan)
+{
+    auto n = std::make_shared<Blueprint>();
+    n->name = w->objectName();
+    n->minimumSize = w->minimumSize();
+    if (auto *frame = qobject_cast<QGroupBox *>(w)) {
+        n->kind = Blueprint::Frame;
+        n->text = frame->title();
+    } else if (auto *list = qobject_cast<QComboBox *>(w)) {
+        n->kind = Blueprint::List;
+        for (int i = 0; i < list->count(); ++i) n->items << list->itemText(i);
+        n->minimumContents = list->minimumContentsLength();
+        n->adjust = list->sizeAdjustPolicy();
+    } else if (qobject_cast<QLineEdit *>(w)) {
+        n->kind = Blueprint::Box;
+    } else if (auto *label = qobject_cast<QLabel *>(w)) {
+        n->kind = Blueprint::Label;
+        n->text = label->text();
+        n->shape = label->frameShape();
+        n->shadow = label->frameShadow();
+    } else if (auto *button = qobject_cast<QPushButton *>(w)) {
+        n->kind = Blueprint::Button;
+        n->text = button->text();
+    }
+    if (n->kind != Blueprint::Widget) ++plan.controls;
+    if (w->layout()) n->layout = recordLayout(w->layout(), plan);
+    return n;
+}
+
+Node recordLayout(QLayout *layout, Plan &plan)
+{
+    auto n = std::make_shared<Blueprint>();
+    n->margins = layout->contentsMargins();
+    n->alignment = layout->alignment();
+    n->constraint = layout->sizeConstraint();
+    auto *grid = qobject_cast<QGridLayout *>(layout);
+    if (grid) {
+        n->kind = Blueprint::Grid;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            n->columnMinimum << grid->columnMinimumWidth(c);
+            n->columnStretch << grid->columnStretch(c);
+        }
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            n->rowMinimum << grid->rowMinimumHeight(r);
+            n->rowStretch << grid->rowStretch(r);
+        }
+    } else {
+        auto *box = qobject_cast<QBoxLayout *>(layout);
+        n->kind = box->direction() == QBoxLayout::TopToBottom ? Blueprint::VBox : Blueprint::HBox;
+    }
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        Placed p;
+        p.alignment = item->alignment();
+        if (grid) grid->getItemPosition(i, &p.row, &p.column, &p.rowSpan, &p.columnSpan);
+        else p.stretch = static_cast<QBoxLayout *>(layout)->stretch(i);
+        if (item->widget()) {
+            p.node = recordWidget(item->widget(), plan);
+        } else if (item->layout()) {
+            p.node = recordLayout(item->layout(), plan);
+        } else if (QSpacerItem *spacer = item->spacerItem()) {
+            p.node = std::make_shared<Blueprint>();
+            p.node->kind = Blueprint::Spacer;
+            p.node->hint = spacer->sizeHint();
+            p.node->horizontal = spacer->sizePolicy().horizontalPolicy();
+            p.node->vertical = spacer->sizePolicy().verticalPolicy();
+        }
+        if (p.node) n->children.push_back(p);
+    }
+    return n;
+}
+
+// The rows of the statements as plain Qt reads them: every row, its first
+// field as text.
+std::vector<QStringList> runStatements(const std::vector<Statement> &statements)
+{
+    std::vector<QStringList> rows;
+    for (const Statement &s : statements) {
+        QSqlQuery q(dbConnection());
+        q.setForwardOnly(true);
+        q.prepare(s.sql);
+        for (const QVariant &v : s.values) q.addBindValue(v);
+        q.exec();
+        QStringList texts;
+        while (q.next()) texts << q.value(0).toString();
+        rows.push_back(texts);
+    }
+    return rows;
+}
+
+// Points each list at the statement whose rows end its items (the rest of its
+// items are fixed ones), in the order the lists and the statements come.
+void bindLists(const Node &n, const std::vector<QStringList> &rows, std::vector<bool> &used)
+{
+    if (!n) return;
+    if (n->kind == Blueprint::List) {
+        for (std::size_t s = 0; s < rows.size(); ++s) {
+            const QStringList &r = rows[s];
+            if (used[s] || r.isEmpty() || r.size() > n->items.size()) continue;
+            if (n->items.mid(n->items.size() - r.size()) != r) continue;
+            used[s] = true;
+            n->fillFrom = int(s);
+            n->items = n->items.mid(0, n->items.size() - r.size());
+            break;
+        }
+    }
+    bindLists(n->layout, rows, used);
+    for (const Placed &p : n->children) bindLists(p.node, rows, used);
+}
+
+QLayout *buildLayout(const Blueprint &n, QWidget *host, const std::vector<QStringList> &rows, bool own);
+
+QWidget *buildWidget(const Blueprint &n, QWidget *parent, const std::vector<QStringList> &rows)
+{
+    QWidget *w = nullptr;
+    switch (n.kind) {
+    case Blueprint::Frame:
+        w = new QGroupBox(n.text, parent);
+        break;
+    case Blueprint::List: {
+        auto *list = new QComboBox(parent);
+        list->setMinimumContentsLength(n.minimumContents);
+        list->setSizeAdjustPolicy(n.adjust);
+        list->addItems(n.items);
+        if (n.fillFrom >= 0) list->addItems(rows[n.fillFrom]);
+        list->setCurrentIndex(-1);
+        w = list;
+        break;
+    }
+    case Blueprint::Box:
+        w = new QLineEdit(parent);
+        break;
+    case Blueprint::Label: {
+        auto *label = new QLabel(n.text, parent);
+        label->setFrameShape(n.shape);
+        label->setFrameShadow(n.shadow);
+        w = label;
+        break;
+    }
+    case Blueprint::Button: {
+        auto *button = new QPushButton(n.text, parent);
+        button->setAutoDefault(false);
+        w = button;
+        break;
+    }
+    default:
+        w = new QWidget(parent);
+        break;
+    }
+    w->setObjectName(n.name);
+    if (!n.minimumSize.isNull()) w->setMinimumSize(n.minimumSize);
+    if (n.layout) buildLayout(*n.layout, w, rows, true);
+    return w;
+}
+
+QLayout *buildLayout(const Blueprint &n, QWidget *host, const std::vector<QStringList> &rows, bool own)
+{
+    QLayout *layout = nullptr;
+    QGridLayout *grid = nullptr;
+    QBoxLayout *box = nullptr;
+    if (n.kind == Blueprint::Grid) {
+        layout = grid = own ? new QGridLayout(host) : new QGridLayout;
+        for (int c = 0; c < n.columnMinimum.size(); ++c) {
+            if (n.columnMinimum[c]) grid->setColumnMinimumWidth(c, n.columnMinimum[c]);
+            if (n.columnStretch[c]) grid->setColumnStretch(c, n.columnStretch[c]);
+        }
+        for (int r = 0; r < n.rowMinimum.size(); ++r) {
+            if (n.rowMinimum[r]) grid->setRowMinimumHeight(r, n.rowMinimum[r]);
+            if (n.rowStretch[r]) grid->setRowStretch(r, n.rowStretch[r]);
+        }
+    } else {
+        const auto direction = n.kind == Blueprint::VBox ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+        layout = box = own ? new QBoxLayout(direction, host) : new QBoxLayout(direction);
+    }
+    layout->setContentsMargins(n.margins);
+    if (n.alignment) layout->setAlignment(n.alignment);
+    layout->setSizeConstraint(n.constraint);
+    for (const Placed &p : n.children) {
+        const Blueprint &c = *p.node;
+        if (c.kind == Blueprint::Spacer) {
+            auto *spacer = new QSpacerItem(c.hint.width(), c.hint.height(), c.horizontal, c.vertical);
+            if (grid) grid->addItem(spacer, p.row, p.column, p.rowSpan, p.columnSpan, p.alignment);
+            else box->addItem(spacer);
+        } else if (c.kind == Blueprint::VBox || c.kind == Blueprint::HBox || c.kind == Blueprint::Grid) {
+            QLayout *inner = buildLayout(c, host, rows, false);
+            if (grid) grid->addLayout(inner, p.row, p.column, p.rowSpan, p.columnSpan, p.alignment);
+            else box->addLayout(inner, p.stretch);
+        } else {
+            QWidget *w = buildWidget(c, host, rows);
+            if (grid) grid->addWidget(w, p.row, p.column, p.rowSpan, p.columnSpan, p.alignment);
+            else box->addWidget(w, p.stretch, p.alignment);
+        }
+    }
+    return layout;
+}
+
+// The baseline's opening: the statements, the controls, shown and centred
+// once, and its events handled. (Each side's opening is a function of its
+// own, so that a profile tells their costs apart.)
+[[gnu::noinline]] QWidget *openPlain(const Plan &plan)
+{
+    const std::vector<QStringList> rows = runStatements(plan.statements);
+    auto *window = new QWidget;
+    window->setWindowTitle(plan.caption);
+    buildLayout(*plan.root, window, rows, true);
+    window->adjustSize();
+    const QRect area = QGuiApplication::primaryScreen()->geometry();
+    const QSize size = window->frameGeometry().size();
+    window->move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (auto *first = window->findChild<QComboBox *>()) first->setFocus();
+    QCoreApplication::processEvents();
+    return window;
+}
+
+// One window of the menu: the control that opens it and its key.
+struct MenuPick {
+    const MenuControl *control;
+    const MenuWindow *window;
+    Form *form;
+};
+
+// The real window's opening, as the menu's pick does it, and its events
+// handled.
+[[gnu::noinline]] void openReal(frmPSM_base &menu, const MenuPick &p)
+{
+    if (p.control->menuType) *p.control->menuType = QLatin1String(p.window->key);
+    p.window->open(&menu);
+    QCoreApplication::processEvents();
+}
+
+// The offscreen platform's word on every raise() of a window, said on both
+// sides, is left out of the output.
+QtMessageHandler otherMessages = nullptr;
+void quietRaise(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (otherMessages && message != QLatin1String("This plugin does not support raise()"))
+        otherMessages(type, context, message);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    otherMessages = qInstallMessageHandler(quietRaise);
+    // The number of runs may be given (one run under a profiler).
+    const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 11;
+    openTestDataSource(true);
+    environmentCode = QStringLiteral("GB");
+    circuitName = QStringLiteral("bench");
+    MessageWatcher watcher;
+
+    frmPSM_base &menu = form<frmPSM_base>();
+    menu.showForm();
+
+    std::vector<MenuPick> picks;
+    for (const MenuControl &control : partStressMenu())
+        for (const MenuWindow &w : control.windows)
+            for (const ModelWindow &model : modelWindows())
+                if (qstrcmp(model.window, w.window) == 0) picks.push_back({&control, &w, &model.form()});
+
+    const auto open = [&menu](const MenuPick &p) { return [&menu, p] { openReal(menu, p); }; };
+    const auto closeReal = [](Form *form) {
+        return [form] {
+            form->closeForm();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+    };
+
+    std::printf("opening the %d model windows in environment GB; best of %d runs each\n", int(picks.size()),
+                runs);
+    double candidateTotal = 0, baselineTotal = 0;
+    bool recorded = true;
+    for (const MenuPick &p : picks) {
+        // The real window's statements and controls, recorded once.
+        Plan plan;
+        setStatementObserver([&plan](const QString &sql, const QVariantList &values) {
+            plan.statements.push_back({sql, values});
+        });
+        openReal(menu, p);
+        setStatementObserver({});
+        plan.caption = p.form->windowTitle();
+        plan.root = recordLayout(p.form->layout(), plan);
+        const int controls = int(p.form->findChildren<QGroupBox *>().size() + p.form->findChildren<QComboBox *>().size()
+                                 + p.form->findChildren<QLineEdit *>().size()
+                                 + p.form->findChildren<QLabel *>().size()
+                                 + p.form->findChildren<QPushButton *>().size());
+        if (controls != plan.controls) {
+            std::printf("%s: %d controls, %d of them in layouts\n", p.window->window, controls, plan.controls);
+            recorded = false;
+        }
+        const std::vector<QStringList> rows = runStatements(plan.statements);
+        std::vector<bool> used(rows.size(), false);
+        bindLists(plan.root, rows, used);
+        closeReal(p.form)();
+
+        std::unique_ptr<QWidget> plain;
+        const bench::Pair t = bench::bestOf(
+            runs, open(p), [&] { plain.reset(openPlain(plan)); }, closeReal(p.form), [&] { plain.reset(); });
+        closeReal(p.form)();
+        plain.reset();
+        const QByteArray what = QByteArray(p.window->window) + " (" + QByteArray::number(plan.statements.size())
+                                + " statements)";
+        bench::report(what.constData(), t.candidate, t.baseline, 0);
+        candidateTotal += t.candidate;
+        baselineTotal += t.baseline;
+    }
+    bench::report("all model windows", candidateTotal, baselineTotal, bound);
+    if (!watcher.messages().isEmpty()) {
+        std::printf("unexpected messages: %s\n", qPrintable(watcher.texts().join(QStringLiteral("; "))));
+        return 1;
+    }
+    if (!recorded) return 1;
+    return bench::allWithinBounds() ? 0 : 1;
+}
