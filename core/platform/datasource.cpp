@@ -20,17 +20,6 @@ const QString connectionName = QStringLiteral("vokar");
 
 QSqlQuery *query = nullptr;
 
-StatementObserver &statementObserver()
-{
-    static StatementObserver observer;
-    return observer;
-}
-
-void observe(const QString &sql, const QVariantList &values)
-{
-    if (const StatementObserver &o = statementObserver()) o(sql, values);
-}
-
 QSqlQuery &sharedQuery()
 {
     if (!query) {
@@ -94,7 +83,6 @@ private:
 // Runs a statement outside the shared result set.
 bool execDirect(const QString &sql, const QVariantList &values)
 {
-    observe(sql, values);
     QSqlQuery statement(dbConnection());
     bool ran = false;
     {
@@ -148,8 +136,6 @@ bool openDataSource(QString *reason)
 }
 
 QSqlDatabase dbConnection() { return QSqlDatabase::database(connectionName, false); }
-
-void setStatementObserver(StatementObserver observer) { statementObserver() = std::move(observer); }
 
 SharedRecordset &sharedRecordset()
 {
@@ -207,7 +193,6 @@ QVariant SharedRecordset::field(int index) const
 
 bool openQuery(const QString &sql, const QVariantList &values)
 {
-    observe(sql, values);
     SharedRecordset &set = sharedRecordset();
     if (set.isOpen()) set.close();
     QSqlQuery &q = sharedQuery();

@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <functional>
 #include <optional>
 
 class QSqlDatabase;
@@ -23,11 +22,6 @@ inline constexpr const char *dataSourceName = "vokar";
 bool openDataSource(QString *reason);
 // The connection opened by openDataSource.
 QSqlDatabase dbConnection();
-
-// Sees every statement as it is run, with its bound values (a benchmark
-// replays a window's statements); none by default.
-using StatementObserver = std::function<void(const QString &sql, const QVariantList &values)>;
-void setStatementObserver(StatementObserver observer);
 
 // The one result set of the program.
 class SharedRecordset {

@@ -11,8 +11,9 @@
 // The baseline of a window is taken from the real window once it has opened:
 // its widget tree (frames as QGroupBox with their grid rows, QComboBox,
 // QLineEdit, QLabel, QPushButton, with the same texts, nesting and the sizes
-// asked of them) and the statements it ran with their bound values. The
-// baseline runs those statements, reading every row, builds the controls
+// asked of them) and the statements it ran, as SQLite's statement trace
+// gives them with their bound values written in. The baseline runs those
+// statements, reading every row, builds the controls
 // with the lists filled from them, shows the window, centres it once and
 // lets it lay out. Each window is timed from the menu's pick until the window
 // has been shown and its events handled; closing is not timed.
@@ -21,6 +22,7 @@
 #include "core/partstress/menu.h"
 #include "core/runvalues.h"
 #include "models/registry.h"
+#include "tests/support/sqliteconnection.h"
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
 
@@ -38,6 +40,7 @@
 #include <QSqlQuery>
 #include <cstdio>
 #include <memory>
+#include <sqlite3.h>
 #include <vector>
 
 namespace {
@@ -80,9 +83,9 @@ struct Blueprint {
     QSizePolicy::Policy horizontal = QSizePolicy::Minimum, vertical = QSizePolicy::Minimum;
 };
 
+// A statement as the window ran it, its values written into its text.
 struct Statement {
     QString sql;
-    QVariantList values;
 };
 
 struct Plan {
@@ -166,6 +169,17 @@ Node recordLayout(QLayout *layout, Plan &plan)
     return n;
 }
 
+// SQLite's word on each statement the program's connection starts: kept
+// with its bound values written into its text.
+int traceStatement(unsigned type, void *statements, void *statement, void *)
+{
+    if (type != SQLITE_TRACE_STMT) return 0;
+    char *sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt *>(statement));
+    if (sql) static_cast<std::vector<Statement> *>(statements)->push_back({QString::fromUtf8(sql)});
+    sqlite3_free(sql);
+    return 0;
+}
+
 // The rows of the statements as plain Qt reads them: every row, its first
 // field as text.
 std::vector<QStringList> runStatements(const std::vector<Statement> &statements)
@@ -174,9 +188,7 @@ std::vector<QStringList> runStatements(const std::vector<Statement> &statements)
     for (const Statement &s : statements) {
         QSqlQuery q(dbConnection());
         q.setForwardOnly(true);
-        q.prepare(s.sql);
-        for (const QVariant &v : s.values) q.addBindValue(v);
-        q.exec();
+        q.exec(s.sql);
         QStringList texts;
         while (q.next()) texts << q.value(0).toString();
         rows.push_back(texts);
@@ -347,6 +359,11 @@ int main(int argc, char **argv)
     // The number of runs may be given (one run under a profiler).
     const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 11;
     openTestDataSource(true);
+    sqlite3 *program = reopenProgramConnection();
+    if (!program) {
+        std::printf("the program's SQLite connection was not found\n");
+        return 1;
+    }
     environmentCode = QStringLiteral("GB");
     circuitName = QStringLiteral("bench");
     MessageWatcher watcher;
@@ -375,11 +392,9 @@ int main(int argc, char **argv)
     for (const MenuPick &p : picks) {
         // The real window's statements and controls, recorded once.
         Plan plan;
-        setStatementObserver([&plan](const QString &sql, const QVariantList &values) {
-            plan.statements.push_back({sql, values});
-        });
+        sqlite3_trace_v2(program, SQLITE_TRACE_STMT, &traceStatement, &plan.statements);
         openReal(menu, p);
-        setStatementObserver({});
+        sqlite3_trace_v2(program, 0, nullptr, nullptr);
         plan.caption = p.form->windowTitle();
         plan.root = recordLayout(p.form->layout(), plan);
         const int controls = int(p.form->findChildren<QGroupBox *>().size() + p.form->findChildren<QComboBox *>().size()

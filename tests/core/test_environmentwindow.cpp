@@ -3,22 +3,13 @@
 #include <QLabel>
 #include "core/platform/datasource.h"
 #include "core/runvalues.h"
+#include "tests/support/sqliteconnection.h"
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
 
 #include <sqlite3.h>
 
 namespace {
-
-// The SQLite connection behind the program's connection, caught as SQLite
-// opens it.
-sqlite3 *programDatabase = nullptr;
-
-int catchConnection(sqlite3 *db, const char **, const sqlite3_api_routines *)
-{
-    programDatabase = db;
-    return SQLITE_OK;
-}
 
 // A lock on the test's data source that another connection holds, and what
 // the program's query shows while it waits for it. The program's connection
@@ -33,11 +24,8 @@ struct LockedWait {
     bool holdLock()
     {
         // The program's connection anew, to reach its SQLite connection.
-        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&catchConnection));
-        programDatabase = nullptr;
-        const bool reopened = reopen();
-        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&catchConnection));
-        if (!reopened || !programDatabase) return fail("the program's SQLite connection was not caught");
+        sqlite3 *programDatabase = reopenProgramConnection();
+        if (!programDatabase) return fail("the program's SQLite connection was not caught");
         if (sqlite3_open_v2(qPrintable(testDatabaseFile()), &other, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
             || sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr) != SQLITE_OK)
             return fail(QStringLiteral("the other connection cannot lock: ") + sqlite3_errmsg(other));
@@ -66,18 +54,11 @@ struct LockedWait {
         return false;
     }
 
-    static bool reopen()
-    {
-        sharedRecordset().close();
-        dbConnection().close();
-        return openDataSource(nullptr);
-    }
-
     // The program's connection again as the driver sets it up.
     ~LockedWait()
     {
         if (other) sqlite3_close(other);
-        reopen();
+        reopenProgramConnection();
     }
 };
 
