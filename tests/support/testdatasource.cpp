@@ -17,7 +17,6 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
-#include <odbcinst.h>
 
 namespace {
 
@@ -27,20 +26,22 @@ QTemporaryDir &folder()
     return dir;
 }
 
-[[noreturn]] void fail(const QString &what)
-{
-    std::fprintf(stderr, "test data source: %s\n", qPrintable(what));
-    std::exit(3);
-}
 
 void writeFile(const QString &path, const QByteArray &content)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
-        fail(QStringLiteral("cannot write ") + path);
+        failTestDataSource(QStringLiteral("cannot write ") + path);
 }
 
 } // namespace
+
+void failTestDataSource(const QString &what)
+{
+    std::fprintf(stderr, "test data source: %s\n", qPrintable(what));
+    std::exit(3);
+}
+
 
 QString testDataDir() { return QStringLiteral(VOKAR_DATA_DIR); }
 
@@ -65,7 +66,7 @@ QByteArray postgresDataSource(const QString &server)
                 lines += odbc + u'=' + value + u'\n';
                 known = true;
             }
-        if (!known) fail(QStringLiteral("VOKAR_TEST_PG: unknown key ") + key);
+        if (!known) failTestDataSource(QStringLiteral("VOKAR_TEST_PG: unknown key ") + key);
     }
     return lines.toUtf8();
 }
@@ -78,10 +79,10 @@ QString testPostgresServer() { return qEnvironmentVariable("VOKAR_TEST_PG").trim
 
 void openTestDataSource(bool withShippedRows)
 {
-    if (!folder().isValid()) fail(QStringLiteral("no temporary folder"));
+    if (!folder().isValid()) failTestDataSource(QStringLiteral("no temporary folder"));
     const QString dir = folder().path();
     const bool postgres = testsRunOnPostgres();
-    if (postgres && testPostgresServer().isEmpty()) fail(QStringLiteral("VOKAR_TEST_PG names no server"));
+    if (postgres && testPostgresServer().isEmpty()) failTestDataSource(QStringLiteral("VOKAR_TEST_PG names no server"));
     writeFile(dir + QStringLiteral("/odbcinst.ini"),
               "[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=libsqlite3odbc.so\n"
               "[PostgreSQL Unicode]\nDescription=PostgreSQL ODBC driver\nDriver=psqlodbcw.so\n");
@@ -95,7 +96,7 @@ void openTestDataSource(bool withShippedRows)
     qputenv("ODBCINI", (dir + QStringLiteral("/odbc.ini")).toLocal8Bit());
 
     QString reason;
-    if (!openDataSource(&reason)) fail(QStringLiteral("cannot open vokar: ") + reason);
+    if (!openDataSource(&reason)) failTestDataSource(QStringLiteral("cannot open vokar: ") + reason);
     // The server's database is the tests' own: it starts without tables. The
     // list also names the tables of other schemas (a desk user's work_table),
     // which the unqualified name does not reach.
@@ -106,35 +107,16 @@ void openTestDataSource(bool withShippedRows)
                         ? loadDataDirectory(dbConnection(), testDataDir(), &reason)
                         : loadSqlFiles(dbConnection(), {testDataDir() + QStringLiteral("/schema.sql")},
                                        &reason);
-    if (!ok) fail(QStringLiteral("cannot load the data: ") + reason);
+    if (!ok) failTestDataSource(QStringLiteral("cannot load the data: ") + reason);
     connectWindows(modelWindows());
-}
-
-void reopenTestDataSourceAs(const QString &user, const QString &password)
-{
-    QString login = user, secret = password;
-    if (user.isEmpty())
-        for (const QString &pair : testPostgresServer().split(u' ', Qt::SkipEmptyParts)) {
-            if (pair.startsWith(QStringLiteral("user="))) login = pair.section(u'=', 1).trimmed();
-            if (pair.startsWith(QStringLiteral("password="))) secret = pair.section(u'=', 1).trimmed();
-        }
-    // The driver manager keeps what it read of odbc.ini for a while; its own
-    // writer changes the file and forgets what it kept.
-    for (const auto &[key, value] : {std::pair{"Username", login}, {"Password", secret}})
-        if (!SQLWritePrivateProfileString("vokar", key, value.toUtf8().constData(), "odbc.ini"))
-            fail(QStringLiteral("cannot write %1 of vokar").arg(QLatin1String(key)));
-    sharedRecordset().close();
-    dbConnection().close();
-    QString reason;
-    if (!openDataSource(&reason)) fail(QStringLiteral("cannot open vokar as %1: %2").arg(login, reason));
 }
 
 void execSql(const QString &sql, const QVariantList &values, const QSqlDatabase &db)
 {
     QSqlQuery q(db);
-    if (!q.prepare(sql)) fail(sql + QStringLiteral(": ") + q.lastError().text());
+    if (!q.prepare(sql)) failTestDataSource(sql + QStringLiteral(": ") + q.lastError().text());
     for (const QVariant &v : values) q.addBindValue(v);
-    if (!q.exec()) fail(sql + QStringLiteral(": ") + q.lastError().text());
+    if (!q.exec()) failTestDataSource(sql + QStringLiteral(": ") + q.lastError().text());
 }
 
 void recordRows(const QString &circuit, int n, double value)
@@ -148,9 +130,9 @@ void recordRows(const QString &circuit, int n, double value)
 QList<QStringList> queryRows(const QString &sql, const QVariantList &values, const QSqlDatabase &db)
 {
     QSqlQuery q(db);
-    if (!q.prepare(sql)) fail(sql + QStringLiteral(": ") + q.lastError().text());
+    if (!q.prepare(sql)) failTestDataSource(sql + QStringLiteral(": ") + q.lastError().text());
     for (const QVariant &v : values) q.addBindValue(v);
-    if (!q.exec()) fail(sql + QStringLiteral(": ") + q.lastError().text());
+    if (!q.exec()) failTestDataSource(sql + QStringLiteral(": ") + q.lastError().text());
     QList<QStringList> rows;
     while (q.next()) {
         QStringList row;

@@ -30,11 +30,9 @@ QString testPostgresServer();
 // Fails the process on any error.
 void openTestDataSource(bool withShippedRows);
 
-// Opens the program's connection again on the test's PostgreSQL server, as
-// the login `user` with `password`, or with an empty user as the login that
-// VOKAR_TEST_PG names. The shared result set is closed first. Fails the
-// process on any error.
-void reopenTestDataSourceAs(const QString &user = {}, const QString &password = {});
+// Stops the test program with the reason why its data source cannot be made
+// or reached (exit status 3).
+[[noreturn]] void failTestDataSource(const QString &what);
 
 // The source tree's data folder.
 QString testDataDir();

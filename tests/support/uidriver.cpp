@@ -274,12 +274,17 @@ QStringList narrowValueLabels(QWidget *window)
 QStringList changedByMaximising(QWidget *window)
 {
     const auto placeOf = [window](QWidget *w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
+    // A list that fits itself to its items does so a moment after it is
+    // filled, and its window lays it out again in turn: the places are taken
+    // once that has happened, before and after maximising.
+    const auto settle = [] { QTest::qWait(50); };
+    settle();
     QHash<QWidget *, QRect> before;
     for (QWidget *w : window->findChildren<QWidget *>())
         if (w->isVisible()) before.insert(w, placeOf(w));
     const QSize normal = window->size();
     window->showMaximized();
-    QApplication::processEvents();
+    settle();
     QStringList changed;
     if (window->minimumSize() != window->maximumSize()) changed << "the window can be resized";
     if (window->size() == normal) changed << "the window was not maximised";

@@ -134,7 +134,7 @@ QStringList narrowValueLabels(QWidget *window);
 // Maximises the window, then shows it normal again: what keeps it from
 // holding its shape, that is its being resizable (its size is not the one
 // its controls ask for) and the controls whose place or size in the window
-// the maximised window changed.
+// the maximised window changed. The window's pending events run first.
 QStringList changedByMaximising(QWidget *window);
 
 // True when no window of the program is visible.

@@ -15,6 +15,7 @@
 #include "core/platform/datasource.h"
 #include "core/runvalues.h"
 #include "models/resistors/frmr1.h"
+#include "tests/support/postgreslogin.h"
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
 
