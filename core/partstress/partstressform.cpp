@@ -85,7 +85,6 @@ PickList *PartStressForm::addFactorList(QWidget *container, const char *name, co
         // The data layer reads factors in single precision; the label shows
         // the value as read.
         factor.set(value.value_or(0.0f));
-        factor.show(label);
         if (!value) {
             // A factor that could not be read (reported) leaves no choice
             // behind: the list shows no pick, nothing is recorded or armed,
@@ -96,6 +95,7 @@ PickList *PartStressForm::addFactorList(QWidget *container, const char *name, co
             if (chosen) chosen->clear();
             return;
         }
+        factor.show(label);
         if (arms) readyToAdd = true;
     });
     return list;

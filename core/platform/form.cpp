@@ -216,15 +216,7 @@ void Form::layOut()
 
 void Form::fitToControls()
 {
-    if (!laidOut_) {
-        // Nothing was laid out before: one pass over what the controls hold.
-        layOut();
-        return;
-    }
-    for (QWidget *child : findChildren<QWidget *>()) child->updateGeometry();
-    for (QLayout *l : findChildren<QLayout *>()) l->invalidate();
-    layout()->activate();
-    resize(size().expandedTo(minimumSizeHint()));
+    if (!laidOut_) layOut();
 }
 
 void Form::fixSizeToControls()

@@ -61,10 +61,10 @@ protected:
     // The window's Unload, before its controls are discarded.
     virtual void onUnload() {}
     virtual bool centresOnLoad() const { return true; }
-    // Lays the controls out for what they hold now (lists filled by the
-    // Load) and grows the window to hold them, so that it is centred at the
-    // size it is shown with. In the Load of a window of fixed size this is
-    // its one layout pass; after an earlier pass it lays everything out anew.
+    // In the Load of a window that its Load lays out (layOutInLoad): its one
+    // layout pass, for what the controls hold now (lists filled), so that
+    // what follows in the Load sees the controls in place and the window is
+    // centred at the size it is shown with.
     void fitToControls();
     // The window is as large as its controls ask, and cannot be resized or
     // maximised; where the screen gives it more room all the same, its
