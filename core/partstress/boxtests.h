@@ -2,6 +2,7 @@
 // The tests that a box runs on its text when the focus leaves it, and the
 // declaration of a box beyond its tests.
 #include "core/partstress/vocabulary.h"
+#include "core/platform/widgets.h"
 
 #include <QString>
 #include <functional>
@@ -69,12 +70,15 @@ struct LeaveFactor {
 // precision; an empty text passes. A box with no tests is asked the same by
 // "Calculate", where the window requires its text (requireText).
 struct BoxOptions {
-    std::vector<BoxTest> tests;
+    std::vector<BoxTest> tests{};
     Reader reader = Reader::Decimal;      // how the window reads the text
     bool armsOnLeave = false;             // whatever the check's outcome
-    std::optional<LeaveFactor> factor;    // computed on an accepted value
-    std::function<void()> afterCheck;     // runs after the check, whatever its outcome
+    std::optional<LeaveFactor> factor{};  // computed on an accepted value
+    std::function<void()> afterCheck{};   // runs after the check, whatever its outcome
     const char *next = nullptr;           // takes the focus after a value accepted on
                                           // leaving the box by a key
-    QString unit;                         // a label after the box (e.g. "Microns")
+    QString unit{};                       // a label after the box (e.g. "Microns")
+    // What the box is as wide as (by default a decimal of the window's
+    // precision); the number-of-parts box holds a count.
+    std::optional<BoxHolds> holds{};
 };

@@ -32,7 +32,7 @@ void PartStressForm::buildControls(QWidget *body)
     result_ = nullptr;
     calculateButton_ = nullptr;
     count_ = nullptr;
-    factorLabelsBeside_ = false;
+    factorLabels_ = FactorLabels::Below;
     startFrames(body);
     declare(body);
 }
@@ -73,8 +73,9 @@ PickList *PartStressForm::addFactorList(QWidget *container, const char *name, co
                                         bool arms, QString *chosen)
 {
     PickList *list = declareList(container, name, caption);
-    QLabel *label = factorLabelsBeside_ ? addValueBeside(container, labelCaption, labelName)
-                                        : addValueRow(container, labelCaption, labelName);
+    QLabel *label = factorLabels_ == FactorLabels::Beside       ? addValueBeside(container, labelCaption, labelName)
+                    : factorLabels_ == FactorLabels::NextToList ? addValueNextTo(container, labelCaption, labelName)
+                                                                : addValueRow(container, labelCaption, labelName);
     dataLists_.push_back({list, table});
     factors_.push_back(factor);
     if (chosen) choices_.push_back(chosen);
@@ -165,6 +166,8 @@ QLineEdit *PartStressForm::addBox(QWidget *container, const char *name, const QS
                                   BoxOptions options)
 {
     QLineEdit *box = makeBox(container, name);
+    fitBoxTo(box, options.holds.value_or(calculation_.precision() == Precision::Double ? BoxHolds::Double
+                                                                                      : BoxHolds::Single));
     addRow(container, caption, box, options.unit.isEmpty() ? nullptr : new QLabel(options.unit, container));
     QLabel *factorLabel = nullptr;
     if (options.factor) {
@@ -216,7 +219,8 @@ bool PartStressForm::leaveCheck(QLineEdit *box, const BoxOptions &options, QLabe
 QLineEdit *PartStressForm::addCountBox(QWidget *container, const char *name, const QString &caption,
                                        bool armsOnLeave, std::vector<BoxTest> tests)
 {
-    count_ = addBox(container, name, caption, std::move(tests), armsOnLeave);
+    count_ = addBox(container, name, caption,
+                    {.tests = std::move(tests), .armsOnLeave = armsOnLeave, .holds = BoxHolds::Count});
     return count_;
 }
 
@@ -316,8 +320,8 @@ void PartStressForm::onLoad()
         if (!keys) break;
         d.list->addItems(*keys);
     }
-    // Every list as wide as its longest item; the window grows to hold them.
-    for (PickList *list : findChildren<PickList *>()) list->setMinimumWidth(list->sizeHint().width());
+    // Every list as wide as its longest item, up to the widest a list grows.
+    for (PickList *list : findChildren<PickList *>()) list->fitToItems();
     lineUpInputs();
     fitToControls();
     placeFirstFocus();

@@ -80,9 +80,12 @@ protected:
                                  QString *chosen = nullptr);
     // A step that runs after each pick in the list, after the list's own work.
     void afterPick(PickList *list, Step step);
-    // The factor lists declared after this call show their label right of
-    // the list, on its row, instead of on the row below.
-    void setFactorLabelsBeside(bool beside = true) { factorLabelsBeside_ = beside; }
+    // Where the factor lists declared after this call show their label: on
+    // the row below the list (as a window starts), right of the list on its
+    // row lined up with the other rows' labels (Beside), or right after the
+    // list (NextToList).
+    enum class FactorLabels { Below, Beside, NextToList };
+    void setFactorLabels(FactorLabels place) { factorLabels_ = place; }
 
     // ---- boxes ----
 
@@ -179,5 +182,5 @@ private:
     QLabel *result_ = nullptr;
     QLineEdit *count_ = nullptr;
     BackOrder backOrder_ = BackOrder::MenuThenClose;
-    bool factorLabelsBeside_ = false;
+    FactorLabels factorLabels_ = FactorLabels::Below;
 };

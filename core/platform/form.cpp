@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -117,6 +120,26 @@ private:
     bool checking_ = false;
 };
 
+// The room the frame takes around a window: the window's own where the
+// platform knows it already, else that of a window of the program that is
+// shown (a window manager frames them alike, and knows a frame only once it
+// has shown the window), else none.
+QMargins frameMargins(QWidget *window)
+{
+    window->winId(); // the platform's window, which show() would make
+    if (const QWindow *own = window->windowHandle(); own && !own->frameMargins().isNull())
+        return own->frameMargins();
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowHandle() && !w->windowHandle()->frameMargins().isNull())
+            return w->windowHandle()->frameMargins();
+    return {};
+}
+
+QScreen *screenOf(const QWidget *window)
+{
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
 void installLeaveCheckFilter()
 {
     static LeaveCheckFilter *filter = nullptr;
@@ -168,6 +191,7 @@ void Form::showForm()
         // The Load may have filled lists that widen the window: it is
         // centred at the size it is shown with.
         if (centresOnLoad() && size() != centred) centreOnScreen(this);
+        keepOnScreen();
     }
     show();
     raise();
@@ -198,6 +222,14 @@ void Form::unload()
     checks_.clear();
     QWidget *old = body_;
     body_ = nullptr;
+    if (scroller_) {
+        // The next Load sizes the window anew.
+        old = scroller_;
+        scroller_ = nullptr;
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (fixedSize_) layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
     if (old) {
         // The handler that closes the window may belong to one of its controls.
         old->hide();
@@ -211,7 +243,56 @@ void Form::unload()
 void Form::layOut()
 {
     adjustSize();
+    // A window that can be resized opens at the size its controls ask for,
+    // not only at the part of the screen that adjustSize allows.
+    if (!fixedSize_) resize(sizeHint());
+    fitIntoScreen();
     laidOut_ = true;
+}
+
+void Form::fitIntoScreen()
+{
+    QScreen *screen = screenOf(this);
+    if (!screen || scroller_) return;
+    const QSize room = screen->availableGeometry().marginsRemoved(frameMargins(this)).size();
+    const QSize natural = size();
+    if (natural.width() <= room.width() && natural.height() <= room.height()) return;
+    if (!fixedSize_) {
+        resize(natural.boundedTo(room));
+        return;
+    }
+    // The controls keep their size and place in an area that scrolls; the
+    // window is as large as that area needs, within the room, with a scroll
+    // bar where the controls reach past it.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    bool across = false, down = false; // the scroll bars shown
+    for (int pass = 0; pass < 2; ++pass) {
+        across = natural.width() + (down ? bar : 0) > room.width();
+        down = natural.height() + (across ? bar : 0) > room.height();
+    }
+    const QSize shown = QSize(natural.width() + (down ? bar : 0), natural.height() + (across ? bar : 0)).boundedTo(room);
+    auto *area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("scroller"));
+    area->setFrameShape(QFrame::NoFrame);
+    layout()->removeWidget(body_);
+    area->setWidget(body_);
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    layout()->addWidget(area);
+    scroller_ = area;
+    setFixedSize(shown);
+}
+
+void Form::keepOnScreen()
+{
+    QScreen *screen = screenOf(this);
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QMargins margins = frameMargins(this);
+    const QRect frame = geometry().marginsAdded(margins);
+    // The left and top edges win where the window is larger than the area.
+    const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    if (left != frame.left() || top != frame.top()) move(left, top);
 }
 
 void Form::fitToControls()
@@ -223,6 +304,13 @@ void Form::fixSizeToControls()
 {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     fixedSize_ = true;
+    // A window of one size has nothing to maximise: its frame offers no
+    // maximise button (a window that chose its own buttons keeps them).
+    Qt::WindowFlags flags = windowFlags();
+    if (!(flags & Qt::CustomizeWindowHint))
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                 | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(flags & ~Qt::WindowMaximizeButtonHint);
 }
 
 void Form::addLeaveCheck(QLineEdit *box, LeaveCheck check) { checks_.insert(box, std::move(check)); }

@@ -67,9 +67,9 @@ protected:
     // centred at the size it is shown with.
     void fitToControls();
     // The window is as large as its controls ask, and cannot be resized or
-    // maximised; where the screen gives it more room all the same, its
-    // controls keep their size and place at its top left: no spare room opens
-    // between them.
+    // maximised (it has no maximise button); where the screen gives it more
+    // room all the same, its controls keep their size and place at its top
+    // left: no spare room opens between them.
     void fixSizeToControls();
     // The window's Load ends by laying it out (fitToControls) and its size is
     // fixed by its controls: it is not laid out before its Load as well.
@@ -84,10 +84,18 @@ protected:
 
 private:
     void unload();
-    // Sizes the window to what its controls ask.
+    // Sizes the window to what its controls ask, within its screen.
     void layOut();
+    // A window larger than the room its screen has for it: a resizable one is
+    // made smaller; a fixed-size one shows its controls in a scrolled area
+    // as large as the room allows.
+    void fitIntoScreen();
+    // Moves the window, frame included, into its screen's available area
+    // where it reaches past it.
+    void keepOnScreen();
 
     QWidget *body_ = nullptr;
+    QWidget *scroller_ = nullptr; // holds the body where the screen is too small
     bool fixedSize_ = false;
     bool laidOutByLoad_ = false;
     bool laidOut_ = false; // since the controls were built

@@ -3,7 +3,9 @@
 #include "core/platform/widgets.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
@@ -46,12 +48,25 @@ QGroupBox *FrameGrid::addFrame(QWidget *body, const char *name, const QString &t
     return frame;
 }
 
+namespace {
+
+// Puts a control in a cell of the grid. A box or a list keeps its own width
+// at the left of its cell: the inputs of a column start at one x, each as
+// wide as what it holds.
+void putControl(QGridLayout *grid, QWidget *control, int row, int column)
+{
+    const bool input = qobject_cast<QLineEdit *>(control) || qobject_cast<QComboBox *>(control);
+    grid->addWidget(control, row, column, input ? Qt::AlignLeft : Qt::Alignment());
+}
+
+} // namespace
+
 void FrameGrid::addRow(QWidget *container, const QString &caption, QWidget *control, QLabel *after)
 {
     QGridLayout *grid = gridOf(container);
     const int row = grid->rowCount();
     if (!caption.isEmpty()) grid->addWidget(new QLabel(caption, container), row, 0);
-    if (control) grid->addWidget(control, row, 1);
+    if (control) putControl(grid, control, row, 1);
     if (after) grid->addWidget(after, row, 2);
 }
 
@@ -65,7 +80,7 @@ void putBeside(QGridLayout *grid, int row, QWidget *caption, QWidget *control)
     while (grid->itemAtPosition(row, column)) ++column;
     column = qMax(column, 3);
     if (caption) grid->addWidget(caption, row, column);
-    grid->addWidget(control, row, column + 1);
+    putControl(grid, control, row, column + 1);
 }
 
 // The controls of a grid's column that span no other column.
@@ -92,9 +107,9 @@ int rowOf(QGridLayout *grid, QWidget *control)
 void FrameGrid::lineUpInputs()
 {
     // The frames stacked in a column of frames (the n-th frames of its rows
-    // of as many frames) give their captions one width and their boxes and
-    // lists another: the inputs start at one x and are as wide. A frame's
-    // spare width stays right of its rows.
+    // of as many frames) give their captions one width: their boxes and
+    // lists start at one x, each at its own width. A frame's spare width
+    // stays right of its rows.
     for (int c = 0; c < columns_->count(); ++c) {
         QLayout *column = columns_->itemAt(c)->layout();
         QMap<QPair<int, int>, QList<QGridLayout *>> stacks;
@@ -104,22 +119,13 @@ void FrameGrid::lineUpInputs()
                 stacks[{row->count(), f}] << qobject_cast<QGridLayout *>(row->itemAt(f)->widget()->layout());
         }
         for (const QList<QGridLayout *> &stack : std::as_const(stacks)) {
-            QList<QWidget *> captions, inputs;
+            int captionWidth = 0;
             for (QGridLayout *grid : stack) {
-                captions << columnControls(grid, 0);
-                inputs << columnControls(grid, 1);
+                for (QWidget *caption : columnControls(grid, 0))
+                    captionWidth = qMax(captionWidth, caption->sizeHint().expandedTo(caption->minimumSize()).width());
                 grid->setColumnStretch(grid->columnCount(), 1);
             }
-            const auto widest = [](const QList<QWidget *> &controls) {
-                int width = 0;
-                for (QWidget *w : controls) width = qMax(width, w->sizeHint().expandedTo(w->minimumSize()).width());
-                return width;
-            };
-            // Each input is given the width itself, so that a list that
-            // fits itself to its items keeps it.
-            const int captionWidth = widest(captions), inputWidth = widest(inputs);
             for (QGridLayout *grid : stack) grid->setColumnMinimumWidth(0, captionWidth);
-            for (QWidget *input : std::as_const(inputs)) input->setMinimumWidth(inputWidth);
         }
     }
 }
@@ -128,6 +134,25 @@ void FrameGrid::addBeside(QWidget *container, const QString &caption, QWidget *c
 {
     QGridLayout *grid = gridOf(container);
     putBeside(grid, grid->rowCount() - 1, caption.isEmpty() ? nullptr : new QLabel(caption, container), control);
+}
+
+void FrameGrid::addNextTo(QWidget *container, const QString &caption, QWidget *control)
+{
+    // The row's control and what follows it make one line from the inputs'
+    // column to the grid's right edge.
+    QGridLayout *grid = gridOf(container);
+    const int row = grid->rowCount() - 1;
+    QLayoutItem *item = grid->itemAtPosition(row, 1);
+    auto *line = new QHBoxLayout;
+    if (item && item->widget()) {
+        QWidget *anchor = item->widget();
+        grid->removeWidget(anchor);
+        line->addWidget(anchor);
+    }
+    if (!caption.isEmpty()) line->addWidget(new QLabel(caption, container));
+    line->addWidget(control);
+    line->addStretch();
+    grid->addLayout(line, row, 1, 1, -1);
 }
 
 void FrameGrid::placeBeside(QWidget *anchor, QWidget *control)
@@ -175,5 +200,12 @@ QLabel *FrameGrid::addValueBeside(QWidget *container, const QString &caption, co
 {
     QLabel *value = makeValueLabel(container, name);
     addBeside(container, caption, value);
+    return value;
+}
+
+QLabel *FrameGrid::addValueNextTo(QWidget *container, const QString &caption, const char *name)
+{
+    QLabel *value = makeValueLabel(container, name);
+    addNextTo(container, caption, value);
     return value;
 }

@@ -40,8 +40,12 @@ public:
                         FramePlace place = FramePlace::Below);
     // A row: a caption label, the control, and an optional label after it.
     void addRow(QWidget *container, const QString &caption, QWidget *control, QLabel *after = nullptr);
-    // A control and its caption right of the last row's, on the same row.
+    // A control and its caption right of the last row's, on the same row,
+    // lined up with what other rows hold beside their controls.
     void addBeside(QWidget *container, const QString &caption, QWidget *control);
+    // A control and its caption right after the last row's control, close
+    // to it, whatever the other rows hold.
+    void addNextTo(QWidget *container, const QString &caption, QWidget *control);
     // A control declared on a row of its own, with its caption, moved right
     // of `anchor`'s row (for a window whose rows pair controls declared apart).
     void placeBeside(QWidget *anchor, QWidget *control);
@@ -58,11 +62,13 @@ public:
     // the given precision.
     QLabel *addValueRow(QWidget *container, const QString &caption, const char *name,
                         Precision shows = Precision::Single);
-    // The same caption and label right of the last row's control.
+    // The same caption and label right of the last row's control
+    // (addBeside, addNextTo).
     QLabel *addValueBeside(QWidget *container, const QString &caption, const char *name);
+    QLabel *addValueNextTo(QWidget *container, const QString &caption, const char *name);
 
-    // The frames stacked in a column give their captions one width and their
-    // inputs another, so that the inputs start at one x and are as wide.
+    // The frames stacked in a column give their captions one width, so that
+    // their inputs start at one x.
     void lineUpInputs();
 
 private:

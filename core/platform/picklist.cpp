@@ -1,7 +1,19 @@
 #include "core/platform/picklist.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWheelEvent>
+
+namespace {
+
+// The widest a list grows for its items, in characters of its font: the
+// window that holds a list this wide still fits a full-HD screen at 150 %.
+constexpr int widestListCharacters = 60;
+
+} // namespace
 
 PickList::PickList(QWidget *parent) : QComboBox(parent)
 {
@@ -16,6 +28,7 @@ PickList::PickList(QWidget *parent) : QComboBox(parent)
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this] {
         if (!picked_) setCurrentIndex(-1);
     });
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { showCutTextInToolTip(); });
 }
 
 void PickList::wheelEvent(QWheelEvent *event) { event->ignore(); }
@@ -26,4 +39,49 @@ void PickList::clearText()
 {
     picked_ = false;
     setCurrentIndex(-1);
+}
+
+int PickList::widestList() const
+{
+    // The text's width, and the frame and the arrow around it.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QSize text(widestListCharacters * fontMetrics().horizontalAdvance(QLatin1Char('X')), fontMetrics().height());
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this).width();
+}
+
+void PickList::fitToItems()
+{
+    const SizeAdjustPolicy policy = sizeAdjustPolicy();
+    if (policy != AdjustToContents) setSizeAdjustPolicy(AdjustToContents);
+    const int natural = sizeHint().width();
+    if (policy != AdjustToContents) setSizeAdjustPolicy(policy);
+    setFixedWidth(std::min(natural, widestList()));
+}
+
+void PickList::showPopup()
+{
+    // The open list is at least as wide as its longest item.
+    QAbstractItemView *items = view();
+    int width = items->sizeHintForColumn(0) + 2 * items->frameWidth();
+    if (count() > maxVisibleItems()) width += items->verticalScrollBar()->sizeHint().width();
+    items->setMinimumWidth(width);
+    QComboBox::showPopup();
+}
+
+void PickList::resizeEvent(QResizeEvent *event)
+{
+    QComboBox::resizeEvent(event);
+    showCutTextInToolTip();
+}
+
+void PickList::showCutTextInToolTip()
+{
+    const QString shown = text();
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    // The style draws the text a pixel in from each side of its field.
+    const bool cut = !shown.isEmpty() && fontMetrics().horizontalAdvance(shown) > field.width() - 2;
+    setToolTip(cut ? shown : QString());
 }

@@ -1,10 +1,15 @@
 #pragma once
 #include <QComboBox>
 
+class QResizeEvent;
 class QWheelEvent;
 
 // A drop-down list from which the user picks; nothing can be typed. It shows
 // no item until one is picked, and again after its text has been emptied.
+//
+// A list narrower than its longest item still shows every item whole: the
+// open list is as wide as its longest item, and the chosen text, where the
+// list cuts it, shows whole in the list's tooltip.
 class PickList : public QComboBox {
     Q_OBJECT
 public:
@@ -14,6 +19,13 @@ public:
     // Shows no item; the items stay.
     void clearText();
 
+    // Fixes the list's width to its longest item's, at least the width of
+    // its minimum contents length and at most widestList().
+    void fitToItems();
+    // The widest a list grows for its items, in its font: wider items show
+    // whole in the open list and in the tooltip.
+    int widestList() const;
+
 signals:
     // A user's pick, also of the item already shown.
     void picked(const QString &text);
@@ -22,7 +34,12 @@ protected:
     // The wheel does not pick: a pick is a deliberate choice, and the wheel
     // would also take the focus from a box without its check.
     void wheelEvent(QWheelEvent *event) override;
+    void showPopup() override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The tooltip holds the chosen text where the list cuts it.
+    void showCutTextInToolTip();
+
     bool picked_ = false;
 };

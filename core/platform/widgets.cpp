@@ -25,6 +25,31 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
     return button;
 }
 
+namespace {
+
+// The longest texts a user sensibly types, by what the box holds.
+QString longestTyped(BoxHolds holds)
+{
+    switch (holds) {
+    case BoxHolds::Count: return QStringLiteral("888888");
+    case BoxHolds::Temperature: return QStringLiteral("-888.88");
+    case BoxHolds::Single: return QStringLiteral("-0.8888888");
+    case BoxHolds::Double: return QStringLiteral("-0.888888888888888");
+    }
+    return {};
+}
+
+} // namespace
+
+void fitBoxTo(QLineEdit *box, BoxHolds holds)
+{
+    // A box asks for the width of 17 'x' besides its frame and margins; it
+    // is given the longest text's width instead, and a pixel for the cursor.
+    const QFontMetrics metrics = box->fontMetrics();
+    const int around = box->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+    box->setFixedWidth(around + metrics.horizontalAdvance(longestTyped(holds)) + 1);
+}
+
 PickList *makePickList(QWidget *parent, const char *name)
 {
     auto *list = new PickList(parent);

@@ -33,6 +33,9 @@ namespace {
 constexpr int columnTwips[] = {5000, 1500, 2000};
 constexpr int gridColumns = 3;
 constexpr int twipsPerPixel = 15;
+// The grid opens with room for this many rows, as a real circuit has, where
+// the screen has room for them.
+constexpr int openingRows = 20;
 
 // A value cell read as a count; a cell that shows a value that is not finite
 // (the short text of infinity or of an undefined number) gives that value.
@@ -100,9 +103,21 @@ public:
         // The scroll bar keeps its place whether the rows fill the grid or
         // not, so that the columns do not jump when it comes and goes.
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // Rows as low as a line of text and its margins, as a flex grid's
+        // are, rather than the taller rows of an item view.
+        verticalHeader()->setDefaultSectionSize(verticalHeader()->minimumSectionSize());
         connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
             if (column != gridColumns - 1) stretchLastColumn();
         });
+    }
+
+    // Room for the header and the opening rows; the window gives the grid
+    // less where the screen is lower.
+    QSize sizeHint() const override
+    {
+        return {QTableWidget::sizeHint().width(),
+                2 * frameWidth() + horizontalHeader()->sizeHint().height()
+                    + openingRows * verticalHeader()->defaultSectionSize()};
     }
 
     // The width of the grid beside its viewport: its frame and its vertical
@@ -268,6 +283,8 @@ void Form1::buildControls(QWidget *body)
     QPushButton *cmdcalc = makeButton(body, "cmdcalc", QStringLiteral("Calculate"));
     lbllastres = makeLabel(body, "lbllastres");
     lbllastres->setMinimumWidth(120);
+    // The sum stands right beside its unit.
+    lbllastres->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     result->addWidget(cmdcalc);
     result->addWidget(lbllastres);
     result->addWidget(makeLabel(body, "Label23", QStringLiteral("Failures/mil Hours")));

@@ -34,10 +34,11 @@ void frmcoils::declare(QWidget *body)
     // The hot-spot temperature: a positive number, read with the comma as the
     // decimal point.
     txtHST_ = addBox(body, "txtHST", QStringLiteral("Hot Spot Temperature"),
-                     boxtests::count(QStringLiteral("enter number of D"), Reader::Decimal));
+                     {.tests = boxtests::count(QStringLiteral("enter number of D"), Reader::Decimal),
+                      .holds = BoxHolds::Temperature});
     lblfr_ = makeValueLabel(body, "lblfr");
     addBeside(body, QStringLiteral("Base Failure Rate"), lblfr_);
-    setFactorLabelsBeside();
+    setFactorLabels(FactorLabels::Beside);
     PickList *cmbCF = addFactorList(body, "cmbCF", QStringLiteral("Construction "),
                                     {QStringLiteral("con_coil"), QStringLiteral("con"), QStringLiteral("CF")},
                                     constructionFactor, "lblcf", QStringLiteral("Construction Factor"), true);
@@ -74,7 +75,7 @@ frmrel::frmrel()
 
 void frmrel::declare(QWidget *body)
 {
-    setFactorLabelsBeside();
+    setFactorLabels(FactorLabels::Beside);
     PickList *cmbfr = addFactorList(body, "cmbfr", QStringLiteral("Type"),
                                     {QStringLiteral("t_rel"), QStringLiteral("type"), QStringLiteral("fb")},
                                     baseFailureRate, "lblfr", QStringLiteral("Base Failure Rate"), true,
@@ -123,8 +124,9 @@ void frmPSMconnection::declare(QWidget *body)
     // A count of 0 or less is refused on leaving; an empty box is left to
     // "Calculate", which asks for the number.
     txtNumC_ = addBox(body, "txtNumC", QStringLiteral("Number of connections"),
-                      boxtests::allowEmpty({boxtests::below(Reader::Count, 0, positiveMessage, OnRefusal::Keep,
-                                                            true)}));
+                      {.tests = boxtests::allowEmpty({boxtests::below(Reader::Count, 0, positiveMessage,
+                                                                      OnRefusal::Keep, true)}),
+                       .holds = BoxHolds::Count});
     PickList *cbGr = addFactorList(body, "Cb_gr", QStringLiteral("Quality grade"),
                                    {QStringLiteral("con_qf"), QStringLiteral("qgrade"), QStringLiteral("qf")},
                                    qualityFactor, "Lb_qf", QStringLiteral("Quality Factor"), false);
@@ -172,6 +174,7 @@ void frmPSMconnector::declare(QWidget *body)
     BoxOptions locale;
     locale.reader = Reader::Locale;
     BoxOptions temperature = locale;
+    temperature.holds = BoxHolds::Temperature;
     temperature.tests = {{[](const QString &t) { return !isLocaleNumber(t); }, enterNumber, MsgTitle::Program,
                           OnRefusal::Empty},
                          boxtests::below(Reader::Decimal, 0, QStringLiteral("Input value > 0 "), OnRefusal::Empty)};
@@ -184,7 +187,9 @@ void frmPSMconnector::declare(QWidget *body)
     PickList *cmbM = addFactorList(body, "cmbM", QStringLiteral("Mating/Unmating Cycles (Per 1000 Hours)"),
                                    {QStringLiteral("INTER_pk"), QStringLiteral("per"), QStringLiteral("pk")},
                                    matingUnmatingFactor, "lblM", QStringLiteral("Mating/Unmating Factor"), true);
-    QLineEdit *txtAC = addBox(body, "txtAC", QStringLiteral("Number of Active Contacts"), locale);
+    BoxOptions contacts = locale;
+    contacts.holds = BoxHolds::Count;
+    QLineEdit *txtAC = addBox(body, "txtAC", QStringLiteral("Number of Active Contacts"), contacts);
     QLabel *lblAC = addValueRow(body, QStringLiteral("Active Pins Factor"), "lblAC");
     PickList *cmbq = addChoiceList(body, "cmbq", QStringLiteral("Quality"),
                                    {QStringLiteral("MIL-SPEC"), QStringLiteral("LOWER QUALITY")}, chosenQuality,
@@ -257,7 +262,7 @@ void frmPSMinter::declare(QWidget *body)
 {
     QLabel *lblIA = makeLabel(body, "LblIA", QStringLiteral("INTERCONNECTION ASSEMBLIES WITH PLATED THROUGH HOLES"));
     addRow(body, QString(), lblIA);
-    setFactorLabelsBeside();
+    setFactorLabels(FactorLabels::NextToList);
     PickList *cmbfr = addFactorList(body, "cmbfr", QStringLiteral("Generic Failure Rate"),
                                     {QStringLiteral("INTER_hb"), QStringLiteral("T"), QStringLiteral("hb")},
                                     genericFailureRate, "Lblfr", QString(), true, &chosenTechnology);
@@ -274,8 +279,10 @@ void frmPSMinter::declare(QWidget *body)
          positiveMessage, MsgTitle::Program, OnRefusal::Keep},
         boxtests::notNumber(OnRefusal::Empty, QStringLiteral("enter number"), MsgTitle::Caption),
     };
-    txtN1_ = addBox(body, "txtN1", QStringLiteral("Number of PTHs Factor - N1"), holes);
-    txtN2_ = addBox(body, "txtN2", QStringLiteral("Number of PTHs Factor - N2"), holes);
+    txtN1_ = addBox(body, "txtN1", QStringLiteral("Number of PTHs Factor - N1"),
+                    {.tests = holes, .holds = BoxHolds::Count});
+    txtN2_ = addBox(body, "txtN2", QStringLiteral("Number of PTHs Factor - N2"),
+                    {.tests = holes, .holds = BoxHolds::Count});
     PickList *cmbq = addFactorList(body, "Cmbq", QStringLiteral("Quality"),
                                    {QStringLiteral("Con_inter_pq"), QStringLiteral("qual"), QStringLiteral("pQ")},
                                    qualityFactor, "Lblq", QStringLiteral("Quality Factor"), false);

@@ -15,7 +15,7 @@ frmHYB::frmHYB()
 
 void frmHYB::declare(QWidget *body)
 {
-    setFactorLabelsBeside();
+    setFactorLabels(FactorLabels::Beside);
     lblsuma_ = addValueRow(body, QStringLiteral("Sum of Faillure Rates of Each Particular Component"), "lblsuma");
     PickList *cmbFF = addFactorList(body, "cmbFF", QStringLiteral("Circuit Type"),
                                     {QStringLiteral("CFF"), QStringLiteral("ct"), QStringLiteral("pf")},

@@ -40,7 +40,7 @@ void frmvlsi::declare(QWidget *body)
     lblCD_ = addValueRow(pCD, QStringLiteral("Die Complexity Correction Factor"), "lblCD", Precision::Double);
 
     QGroupBox *hBP = addFrame(body, "hBP", QStringLiteral("hBP"));
-    txtpins_ = addBox(hBP, "txtpins", QStringLiteral("Number of pins"), BoxOptions{});
+    txtpins_ = addBox(hBP, "txtpins", QStringLiteral("Number of pins"), {.holds = BoxHolds::Count});
     lblBP_ = addValueRow(hBP, QStringLiteral("Package Base Failure Rate"), "lblBP", Precision::Double);
 
     PickList *cmbVth = addFactorList(addFrame(body, "hEOS", QStringLiteral("hEOS")), "cmbVth",

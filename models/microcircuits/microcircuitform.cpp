@@ -43,7 +43,8 @@ QLineEdit *MicrocircuitForm::addEnergyBox(QWidget *container, const QString &cap
 QLineEdit *MicrocircuitForm::addJunctionTemperatureBox(QWidget *container)
 {
     txtt_ = addBox(container, "txtt", QStringLiteral("Junction Temperature"),
-                   boxtests::range(0, 175, QStringLiteral("Input value between 0 and 175 "), false));
+                   {.tests = boxtests::range(0, 175, QStringLiteral("Input value between 0 and 175 "), false),
+                    .holds = BoxHolds::Temperature});
     return txtt_;
 }
 
@@ -150,7 +151,7 @@ void DiePackageForm::addPackageFrame(QWidget *body)
     QStringList packages;
     for (const PackageType &p : packageTypeTable()) packages << QLatin1String(p.text);
     cmbC2_ = addChoiceList(frame, "cmbC2", QStringLiteral("Package Type"), packages, packageType, false);
-    txtnpin_ = addBox(frame, "txtnpin", QLatin1String(model_.pinsCaption), BoxOptions{});
+    txtnpin_ = addBox(frame, "txtnpin", QLatin1String(model_.pinsCaption), {.holds = BoxHolds::Count});
     lblC2_ = addValueRow(frame, QStringLiteral("Package Failure Rate"), "lblC2");
 }
 

@@ -12,7 +12,7 @@ QLineEdit *RatedForm::addTemperatureBox(QWidget *frame, double limit, const QStr
 
 QLineEdit *RatedForm::addTemperatureBox(QWidget *frame, std::vector<BoxTest> tests, const QString &caption)
 {
-    txtt_ = addBox(frame, "txtt", caption, std::move(tests));
+    txtt_ = addBox(frame, "txtt", caption, {.tests = std::move(tests), .holds = BoxHolds::Temperature});
     return txtt_;
 }
 

@@ -108,8 +108,9 @@ void VariableResistorForm::declare(QWidget *body)
 
     QGroupBox *pTAPS = addFrame(body, "pTAPS", QStringLiteral("pTAPS"));
     taps_ = addBox(pTAPS, m.tapsBox, QLatin1String(m.tapsCaption),
-                   boxtests::notNegative(QStringLiteral("Input value > 0"), m.tapsEmptiedWhenNotNumber),
-                   m.arms & LeavingTaps);
+                   {.tests = boxtests::notNegative(QStringLiteral("Input value > 0"), m.tapsEmptiedWhenNotNumber),
+                    .armsOnLeave = bool(m.arms & LeavingTaps),
+                    .holds = BoxHolds::Count});
     lbltaps_ = addValueRow(pTAPS, QLatin1String(m.tapsFactorCaption), "lbltaps");
 
     // The lists are filled in this order: quality, range, class, voltage;

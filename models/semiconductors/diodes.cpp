@@ -25,7 +25,8 @@ PickList *DiodeForm::addTypeAndTemperatureFrames(QWidget *body, const QString &t
                           &columns);
     grid->addWidget(new QLabel(QStringLiteral("Failures/mil Hours"), fb), row, column + 1);
     QGroupBox *pT = addFrame(body, "pT", "pT");
-    addBox(pT, "txtt", "Junction Temperature", boxtests::range(0, 175, "Input value between 0 and 175", true));
+    addBox(pT, "txtt", "Junction Temperature",
+           {.tests = boxtests::range(0, 175, "Input value between 0 and 175", true), .holds = BoxHolds::Temperature});
     addValueRow(pT, "Temperature Factor", "lblpt");
     resetsOnLoad(temperatureFactor);
     return cmbstyle;

@@ -94,7 +94,8 @@ void frmtr6::declare(QWidget *body)
     addChoiceList(pT, "cmbmet", "Type of Metalization", {"Gold Metalization", "Aluminum Metalization"},
                   typeOfMetalization, false);
     QLineEdit *txtTj = addBox(pT, "txtTj", "Peak Junction Temperature",
-                              {boxtests::above(Reader::Count, 175, "Input value < 175", OnRefusal::Empty)});
+                              {.tests = {boxtests::above(Reader::Count, 175, "Input value < 175", OnRefusal::Empty)},
+                               .holds = BoxHolds::Temperature});
     addBox(pT, "txtvs", "0<Vs<=0.55",
            {boxtests::outside(Reader::Count, 0, 0.55, "Input value between 0 and 0.55", OnRefusal::Empty)});
     addValueRow(pT, QString(), "lblpt");

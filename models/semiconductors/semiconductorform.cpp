@@ -24,6 +24,7 @@ QLineEdit *SemiconductorForm::addJunctionTemperatureBox(QWidget *frame, const ch
     BoxOptions options;
     options.tests = std::move(tests);
     options.reader = Reader::Count;
+    options.holds = BoxHolds::Temperature;
     options.factor = LeaveFactor{[constant](double tj) { return junctionTemperatureFactor(constant, tj); },
                                  factor, label, labelCaption};
     if (showsAfterRefusal)

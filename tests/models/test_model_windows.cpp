@@ -1,7 +1,7 @@
 // The checks that every model window shares, run over each family's table of
 // window cases through the real widgets on the shipped reference data:
 // opened from the menu, one part recorded after its checks, the events that
-// arm the window again, every label whole after "Calculate", the checks on
+// arm the window again, every text whole after "Calculate", the checks on
 // leaving a box, a click on "Calculate" that leaves a box first, and the
 // focus that only a key moves on. What only one family's windows do is in
 // that family's own test.
@@ -94,7 +94,7 @@ private slots:
     void armingEvents_data() { addRowPerWindow(); }
     void armingEvents() { checkArmingEvents(currentCase()); }
 
-    // Calculated, every label shows its whole text.
+    // Calculated, every label, button, list and box shows its whole text.
     void labelsWholeAfterCalculate_data() { addRowPerWindow(); }
     void labelsWholeAfterCalculate() { checkLabelsWholeAfterCalculate(currentCase()); }
 

@@ -30,7 +30,7 @@ FixtureWindow::FixtureWindow(FixtureOptions options)
 void FixtureWindow::declare(QWidget *body)
 {
     QGroupBox *fa = addFrame(body, "fa", QStringLiteral("fa"));
-    if (options_.factorLabelsBeside) setFactorLabelsBeside();
+    if (options_.factorLabelsBeside) setFactorLabels(FactorLabels::Beside);
     PickList *cmbq = addFactorList(fa, "cmbq", QStringLiteral("Quality"),
                                    {QStringLiteral("FX_Q"), QStringLiteral("quality"), QStringLiteral("pq")},
                                    qualityFactor, "lblq", QStringLiteral("Quality Factor"), true);

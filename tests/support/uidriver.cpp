@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTemporaryFile>
 #include <QTimer>
 
@@ -227,6 +230,41 @@ QStringList cutLabels(QWidget *window)
     return cut;
 }
 
+QStringList cutControls(QWidget *window)
+{
+    QStringList cut;
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        if (button->isVisible() && button->width() < button->sizeHint().width())
+            cut << QString("%1: %2, %3 < %4").arg(button->objectName(), button->text()).arg(button->width())
+                       .arg(button->sizeHint().width());
+    for (QComboBox *list : window->findChildren<QComboBox *>()) {
+        if (!list->isVisible() || list->currentText().isEmpty()) continue;
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = list->isEditable();
+        option.subControls = QStyle::SC_All;
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, list);
+        // The style draws the text a pixel in from each side of its field.
+        const bool fits = list->fontMetrics().horizontalAdvance(list->currentText()) <= field.width() - 2;
+        if (!fits && list->toolTip() != list->currentText())
+            cut << QString("%1: %2, no tooltip").arg(list->objectName(), list->currentText());
+    }
+    for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+        if (!box->isVisible() || box->text().isEmpty() || box->parentWidget()->inherits("QComboBox")) continue;
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+        const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                                   .marginsRemoved(box->textMargins());
+        // The text, a pixel of margin each side and the cursor after it.
+        const int needed = box->fontMetrics().horizontalAdvance(box->text()) + 3;
+        if (contents.width() < needed)
+            cut << QString("%1: %2, %3 < %4").arg(box->objectName(), box->text()).arg(contents.width()).arg(needed);
+    }
+    return cut;
+}
+
 namespace {
 
 // The width a label asks for to show the text, with its font, frame and indent.
@@ -287,6 +325,10 @@ QStringList changedByMaximising(QWidget *window)
     settle();
     QStringList changed;
     if (window->minimumSize() != window->maximumSize()) changed << "the window can be resized";
+    // A frame that was not told which buttons to offer offers them all.
+    const Qt::WindowFlags flags = window->windowFlags();
+    if (!(flags & Qt::CustomizeWindowHint) || (flags & Qt::WindowMaximizeButtonHint))
+        changed << "the window offers a maximise button";
     if (window->size() == normal) changed << "the window was not maximised";
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         if (placeOf(it.key()) != it.value())

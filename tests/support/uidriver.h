@@ -126,6 +126,12 @@ QString textOf(const T *control)
 // text with its frame and indent), each as "name: text, width < needed".
 QStringList cutLabels(QWidget *window);
 
+// The buttons, lists and boxes of the window that cut their text: a button
+// narrower than it asks to be, a list that cuts its chosen text and does not
+// hold it whole in its tooltip, a box too narrow for the text typed in it;
+// each as "name: text".
+QStringList cutControls(QWidget *window);
+
 // The sunken value labels of the window narrower than the longest number of
 // the precision they show now: a double where the text has more than seven
 // significant digits, a single otherwise.
@@ -133,8 +139,9 @@ QStringList narrowValueLabels(QWidget *window);
 
 // Maximises the window, then shows it normal again: what keeps it from
 // holding its shape, that is its being resizable (its size is not the one
-// its controls ask for) and the controls whose place or size in the window
-// the maximised window changed. The window's pending events run first.
+// its controls ask for), a maximise button in its frame, and the controls
+// whose place or size in the window the maximised window changed. The
+// window's pending events run first.
 QStringList changedByMaximising(QWidget *window);
 
 // True when no window of the program is visible.

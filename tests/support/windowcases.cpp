@@ -273,7 +273,7 @@ void checkLabelsWholeAfterCalculate(const WindowCase &c)
     QCOMPARE(rows(), 1);
     QVERIFY(!label(w, c.controls.result).isEmpty());
     QApplication::processEvents();
-    const QStringList cut = cutLabels(&w) + narrowValueLabels(&w);
+    const QStringList cut = cutLabels(&w) + cutControls(&w) + narrowValueLabels(&w);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
 }
 

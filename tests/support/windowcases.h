@@ -160,9 +160,10 @@ void checkClickOnCalculateLeavesTheBoxFirst(const WindowCase &c, const QString &
 void checkFocusMovesOnlyByKey(const WindowCase &c, const QString &box, const QString &valid,
                               const QString &refused, const QString &next);
 
-// After a complete part has been calculated and recorded, no label of the
-// window cuts its text, and each value label holds the longest number of the
-// precision it shows.
+// After a complete part has been calculated and recorded, no label, button,
+// list or box of the window cuts its text (a list narrower than its chosen
+// text holds it whole in its tooltip), and each value label holds the
+// longest number of the precision it shows.
 void checkLabelsWholeAfterCalculate(const WindowCase &c);
 // Columns key, box, text, message (empty: accepted), captionTitle, after;
 // rows of the count box and of `txtt` for every window.
