@@ -61,7 +61,6 @@ void PickList::fitToItems()
 
 void PickList::showPopup()
 {
-    // The open list is at least as wide as its longest item.
     QAbstractItemView *items = view();
     int width = items->sizeHintForColumn(0) + 2 * items->frameWidth();
     if (count() > maxVisibleItems()) width += items->verticalScrollBar()->sizeHint().width();

@@ -25,6 +25,8 @@ public:
     // The widest a list grows for its items, in its font: wider items show
     // whole in the open list and in the tooltip.
     int widestList() const;
+    // The open list is at least as wide as its longest item.
+    void showPopup() override;
 
 signals:
     // A user's pick, also of the item already shown.
@@ -34,7 +36,6 @@ protected:
     // The wheel does not pick: a pick is a deliberate choice, and the wheel
     // would also take the focus from a box without its check.
     void wheelEvent(QWheelEvent *event) override;
-    void showPopup() override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

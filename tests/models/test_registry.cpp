@@ -1,18 +1,29 @@
 // Every model window of the models' table: the menu's key opens it, and it
-// fits a 1366x768 laptop screen (1366x700 left by the task bar) with no list
-// or label cutting its text, keeps its shape when maximised, and lines up
-// the inputs of its stacked frames.
+// fits a full-HD screen at 150 % (1280x690 left by the title bar and the task
+// bar) with no list or label cutting its text, keeps its shape when
+// maximised, and lines up the inputs of its stacked frames at the width of
+// what each holds. The program's other windows fit that screen too.
+#include "core/environmentwindow.h"
+#include "core/partcount/partcountsteps.h"
+#include "core/partcount/partcountsummary.h"
 #include "core/partstress/menu.h"
+#include "core/report/reportwindow.h"
 #include "core/runvalues.h"
 #include "models/registry.h"
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
 
+#include <QAbstractItemView>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
 #include <QScreen>
+
+// The room of a full-HD screen at 150 % less a title bar and a task bar.
+constexpr QSize targetRoom(1280, 690);
+
+QString sizeText(const QSize &s) { return QString("%1x%2").arg(s.width()).arg(s.height()); }
 
 class TestRegistry : public QObject {
     Q_OBJECT
@@ -77,17 +88,21 @@ private slots:
         entry.open(&form<frmPSM_base>());
         QVERIFY(w.isVisible());
         QApplication::processEvents();
-        QVERIFY2(w.width() <= 1366 && w.height() <= 700,
-                 qPrintable(QString("%1x%2").arg(w.width()).arg(w.height())));
+        const QSize frame = w.frameGeometry().size();
+        QVERIFY2(frame.width() <= targetRoom.width() && frame.height() <= targetRoom.height(),
+                 qPrintable(sizeText(frame)));
         // Centred at the size it is shown with, to the twip (the GaAs window keeps its place).
         if (w.objectName() != "fmmGaAs") {
             const QPoint offset = w.frameGeometry().center() - w.screen()->geometry().center();
             QVERIFY2(qAbs(offset.x()) <= 3 && qAbs(offset.y()) <= 3,
                      qPrintable(QString("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
         }
-        for (PickList *list : w.findChildren<PickList *>())
-            QVERIFY2(list->width() >= neededWidth(list),
-                     qPrintable(QString("%1: %2 < %3").arg(list->objectName()).arg(list->width()).arg(neededWidth(list))));
+        // A list is as wide as its longest item, or as wide as a list grows.
+        for (PickList *list : w.findChildren<PickList *>()) {
+            const int needed = std::min(neededWidth(list), list->widestList());
+            QVERIFY2(list->width() >= needed,
+                     qPrintable(QString("%1: %2 < %3").arg(list->objectName()).arg(list->width()).arg(needed)));
+        }
         for (QLabel *label : w.findChildren<QLabel *>()) {
             if (label->text().isEmpty() || label->wordWrap()) continue;
             const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->frameWidth();
@@ -96,6 +111,76 @@ private slots:
         }
         const QStringList cut = cutLabels(&w);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+        w.closeForm();
+    }
+
+    // A list whose longest item is wider than a list grows (the package
+    // types of the microcircuits, the capacitor styles) opens a list that
+    // shows every item whole, and holds a chosen item that it cuts in its
+    // tooltip; an item it shows whole needs none.
+    void cappedListsShowTheirItemsWhole()
+    {
+        int capped = 0;
+        for (const ModelWindow &entry : modelWindows()) {
+            MessageWatcher watcher;
+            entry.open(&form<frmPSM_base>());
+            QApplication::processEvents();
+            Form &w = entry.form();
+            for (PickList *list : w.findChildren<PickList *>()) {
+                if (list->width() >= neededWidth(list)) continue;
+                ++capped;
+                const QString where = w.objectName() + " " + list->objectName();
+                QString longest, shortest = list->itemText(0);
+                for (const QString &item : itemsOf(list)) {
+                    if (list->fontMetrics().horizontalAdvance(item) > list->fontMetrics().horizontalAdvance(longest))
+                        longest = item;
+                    if (item.size() < shortest.size()) shortest = item;
+                }
+                list->showPopup();
+                QAbstractItemView *items = list->view();
+                QVERIFY2(items->isVisible(), qPrintable(where));
+                QVERIFY2(items->viewport()->width() >= items->sizeHintForColumn(0),
+                         qPrintable(QString("%1: open list %2 < %3").arg(where).arg(items->viewport()->width())
+                                        .arg(items->sizeHintForColumn(0))));
+                list->hidePopup();
+                pick(list, longest);
+                QCOMPARE(list->toolTip(), longest);
+                pick(list, shortest);
+                if (list->fontMetrics().horizontalAdvance(shortest) < list->width() / 2)
+                    QVERIFY2(list->toolTip().isEmpty(), qPrintable(where));
+            }
+            w.closeForm();
+        }
+        QVERIFY(capped > 0);
+    }
+
+    // The program's other windows fit the same room: the part-stress menu,
+    // the environment window, the part-count steps and their summary, and the
+    // report as it opens, with a circuit of 70 rows chosen.
+    void otherWindowsFitTheRoom_data()
+    {
+        QTest::addColumn<void *>("window");
+        const std::pair<const char *, Form *> windows[] = {
+            {"frmPSM_base", &form<frmPSM_base>()}, {"frmEnv", &form<frmEnv>()},
+            {"frmVokar1", &form<frmVokar1>()},     {"frmVokar2", &form<frmVokar2>()},
+            {"FrmTR", &form<FrmTR>()},             {"FrmVokarconnectors", &form<FrmVokarconnectors>()},
+            {"Frmcon", &form<Frmcon>()},           {"FrmVokar6", &form<FrmVokar6>()},
+            {"Frm_total", &form<Frm_total>()},     {"Form1", &form<Form1>()},
+        };
+        for (const auto &[name, window] : windows) QTest::newRow(name) << static_cast<void *>(window);
+    }
+    void otherWindowsFitTheRoom()
+    {
+        QFETCH(void *, window);
+        Form &w = *static_cast<Form *>(window);
+        MessageWatcher watcher;
+        recordRows("board", 70, 0.25);
+        w.showForm();
+        if (auto *circuits = w.findChild<PickList *>("cmbName")) pick(circuits, "board");
+        QApplication::processEvents();
+        const QSize frame = w.frameGeometry().size();
+        QVERIFY2(frame.width() <= targetRoom.width() && frame.height() <= targetRoom.height(),
+                 qPrintable(sizeText(frame)));
         w.closeForm();
     }
 
@@ -126,8 +211,11 @@ private slots:
     }
 
     // The frames stacked at one x and as wide give their boxes and lists one
-    // x and one width; the buttons keep their natural size, and the area of
-    // the number of parts and the buttons is no wider than its controls ask.
+    // x; each box and list is as wide as what it holds: no box is wider than
+    // the longest decimal typed, no list wider than its longest item (the
+    // shortest lists as wide as their minimum contents). The buttons keep
+    // their natural size, and the area of the number of parts and the
+    // buttons is no wider than its controls ask.
     void inputsLinedUp_data() { addWindowRows(); }
     void inputsLinedUp()
     {
@@ -139,7 +227,7 @@ private slots:
             stacks[{placeOf(frame).x(), frame->width()}] << frame;
         for (const QList<QGroupBox *> &stack : std::as_const(stacks)) {
             if (stack.size() < 2) continue;
-            QMap<QPair<int, int>, QStringList> inputs; // x and width: the inputs there
+            QMap<int, QStringList> inputs; // x: the inputs there
             for (QGroupBox *frame : stack) {
                 auto *grid = qobject_cast<QGridLayout *>(frame->layout());
                 for (int i = 0; i < grid->count(); ++i) {
@@ -148,14 +236,23 @@ private slots:
                     QWidget *input = grid->itemAt(i)->widget();
                     if (column != 1 || columnSpan != 1 || !(qobject_cast<QLineEdit *>(input) || qobject_cast<PickList *>(input)))
                         continue;
-                    inputs[{placeOf(input).x(), input->width()}] << input->objectName();
+                    inputs[placeOf(input).x()] << input->objectName();
                 }
             }
             QStringList places;
             for (auto it = inputs.cbegin(); it != inputs.cend(); ++it)
-                places << QString("%1 at %2 wide %3").arg(it.value().join(",")).arg(it.key().first).arg(it.key().second);
+                places << QString("%1 at %2").arg(it.value().join(",")).arg(it.key());
             QVERIFY2(inputs.size() <= 1, qPrintable(places.join("; ")));
         }
+        for (QLineEdit *box : w.findChildren<QLineEdit *>()) {
+            // The longest decimal a box is given: 15 digits, a sign and a point.
+            const int longest = box->fontMetrics().horizontalAdvance("-0.888888888888888");
+            QVERIFY2(box->width() <= longest + box->sizeHint().width() - 17 * box->fontMetrics().horizontalAdvance('x') + 1,
+                     qPrintable(QString("%1: %2 wide").arg(box->objectName()).arg(box->width())));
+        }
+        for (PickList *list : w.findChildren<PickList *>())
+            QVERIFY2(list->width() <= neededWidth(list),
+                     qPrintable(QString("%1: %2 > %3").arg(list->objectName()).arg(list->width()).arg(neededWidth(list))));
         for (QPushButton *button : w.findChildren<QPushButton *>())
             QVERIFY2(button->width() == button->sizeHint().width(),
                      qPrintable(QString("%1: %2, natural %3").arg(button->objectName()).arg(button->width()).arg(button->sizeHint().width())));

@@ -1,10 +1,15 @@
-// The window machinery: loading and unloading, pick lists, Enter and Esc,
+// The window machinery: loading and unloading, pick lists, boxes at the
+// width of what they hold, a window larger than its screen, Enter and Esc,
 // and the check that runs before the focus leaves a box.
 #include "core/platform/form.h"
 #include "core/platform/messages.h"
 #include "core/platform/widgets.h"
 #include "tests/support/uidriver.h"
 
+#include <QAbstractItemView>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyleFactory>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -48,6 +53,42 @@ protected:
         cmbList->addItems({"a", "b"});
     }
     void onUnload() override { ++unloads; }
+};
+
+// A window whose controls ask for more room than the test's screen (800x800)
+// has: fixed-size or resizable, with a button at its far corner.
+template <bool fixed>
+class LargeWindow : public Form {
+public:
+    LargeWindow() : Form(fixed ? "FixedLargeWindow" : "ResizableLargeWindow", "Large window")
+    {
+        if (fixed) fixSizeToControls();
+    }
+
+protected:
+    void buildControls(QWidget *body) override
+    {
+        auto *layout = new QGridLayout(body);
+        auto *area = new QWidget(body);
+        area->setObjectName("area");
+        area->setMinimumSize(fixed ? QSize(1200, 900) : QSize(300, 200));
+        layout->addWidget(area, 0, 0);
+        layout->addWidget(makeButton(body, "cmdCorner", "Corner"), 1, 1);
+    }
+    QSize sizeHint() const override { return fixed ? Form::sizeHint() : QSize(1500, 1100); }
+};
+
+// A window where it fits.
+class SmallWindow : public Form {
+public:
+    SmallWindow() : Form("SmallWindow", "Small window") { fixSizeToControls(); }
+
+protected:
+    void buildControls(QWidget *body) override
+    {
+        auto *layout = new QVBoxLayout(body);
+        layout->addWidget(makeButton(body, "cmdOnly", "Only"));
+    }
 };
 
 } // namespace
@@ -113,6 +154,127 @@ private slots:
         list->clearText();
         QVERIFY(list->text().isEmpty());
         QCOMPARE(list->count(), 3);
+    }
+
+    // A list fitted to its items is as wide as its longest item up to the
+    // widest a list grows. A longer item shows whole in the open list, also
+    // in a style whose open list is only as wide as the list itself, and
+    // whole in the tooltip once chosen; a text the list shows whole needs no
+    // tooltip.
+    void pickListShowsALongItemWhole()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        PickList *fitting = makePickList(&window, "cmbFitting");
+        PickList *capped = makePickList(&window, "cmbCapped");
+        const QString longItem = QString("Hermetic:SMT, DIPs w/Solder or Weld Seal; ").repeated(4);
+        fitting->addItems({"short", "a longer item"});
+        capped->addItems({"short", longItem});
+        std::unique_ptr<QStyle> narrowPopups(QStyleFactory::create("Windows"));
+        capped->setStyle(narrowPopups.get());
+        for (PickList *list : {fitting, capped}) {
+            list->fitToItems();
+            layout->addWidget(list);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int needed = fitting->sizeHint().width();
+        QCOMPARE(fitting->width(), needed); // AdjustToContents: its longest item
+        QCOMPARE(capped->width(), capped->widestList());
+        QVERIFY(capped->width() < capped->fontMetrics().horizontalAdvance(longItem));
+
+        capped->showPopup();
+        QAbstractItemView *items = capped->view();
+        QVERIFY(items->isVisible());
+        QVERIFY2(items->viewport()->width() >= capped->fontMetrics().horizontalAdvance(longItem),
+                 qPrintable(QString::number(items->viewport()->width())));
+        capped->hidePopup();
+
+        pick(capped, longItem);
+        QCOMPARE(capped->toolTip(), longItem);
+        pick(capped, "short");
+        QVERIFY(capped->toolTip().isEmpty());
+        pick(fitting, "a longer item");
+        QVERIFY(fitting->toolTip().isEmpty());
+        capped->setStyle(nullptr);
+    }
+
+    // A box fitted to what it holds shows the longest such text whole, and
+    // one character more no longer: counts and temperatures are narrower
+    // than decimals of single precision, and those than decimals of double
+    // precision, still well within the width of a box that is not fitted.
+    void boxIsAsWideAsWhatItHolds()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        const struct {
+            BoxHolds holds;
+            const char *longest;
+        } kinds[] = {{BoxHolds::Count, "999999"},
+                     {BoxHolds::Temperature, "-273.15"},
+                     {BoxHolds::Single, "-0.1234567"},
+                     {BoxHolds::Double, "-0.123456789012345"}};
+        QList<QLineEdit *> boxes;
+        for (const auto &k : kinds) {
+            QLineEdit *box = makeBox(&window, k.longest);
+            fitBoxTo(box, k.holds);
+            box->setText(k.longest);
+            layout->addWidget(box, 0, Qt::AlignLeft);
+            boxes << box;
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(cutControls(&window), QStringList());
+        QVERIFY(boxes[0]->width() < boxes[2]->width());
+        QVERIFY(boxes[1]->width() < boxes[2]->width());
+        QVERIFY(boxes[2]->width() < boxes[3]->width());
+        QVERIFY(boxes.last()->width() < QLineEdit().sizeHint().width() * 3 / 2);
+        for (QLineEdit *box : std::as_const(boxes)) box->setText(box->text() + "8");
+        QCOMPARE(cutControls(&window).size(), boxes.size());
+    }
+
+    // A fixed-size window larger than the screen opens within the screen's
+    // available area, frame included: its controls keep their size and
+    // scroll, and the far corner can be scrolled into sight. Reopened, it
+    // does so again; a window that fits stays fixed-size and centred, with
+    // no scrolling; a resizable one is made as small as the screen.
+    void windowLargerThanTheScreenOpensWithinIt()
+    {
+        auto &large = form<LargeWindow<true>>();
+        for (int opening = 0; opening < 2; ++opening) {
+            large.showForm();
+            QVERIFY(QTest::qWaitForWindowExposed(&large));
+            const QRect screenArea = large.screen()->availableGeometry();
+            QVERIFY2(screenArea.contains(large.frameGeometry()),
+                     qPrintable(QString("%1,%2 %3x%4").arg(large.frameGeometry().x()).arg(large.frameGeometry().y())
+                                    .arg(large.frameGeometry().width()).arg(large.frameGeometry().height())));
+            QCOMPARE(large.minimumSize(), large.maximumSize());
+            QCOMPARE(large.findChildren<QScrollArea *>().size(), 1);
+            auto *scroller = large.findChild<QScrollArea *>();
+            CONTROL(controls, QWidget, &large, "area");
+            QCOMPARE(controls->size(), QSize(1200, 900));
+            CONTROL(corner, QPushButton, &large, "cmdCorner");
+            scroller->ensureWidgetVisible(corner);
+            const QRect seen(corner->mapTo(scroller->viewport(), QPoint(0, 0)), corner->size());
+            QVERIFY(scroller->viewport()->rect().contains(seen));
+            large.closeForm();
+        }
+
+        auto &small = form<SmallWindow>();
+        small.showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&small));
+        QVERIFY(small.findChildren<QScrollArea *>().isEmpty());
+        QCOMPARE(small.size(), small.sizeHint());
+        const QPoint offset = small.frameGeometry().center() - small.screen()->geometry().center();
+        QVERIFY(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1);
+        small.closeForm();
+
+        auto &resizable = form<LargeWindow<false>>();
+        resizable.showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&resizable));
+        QVERIFY(resizable.screen()->availableGeometry().contains(resizable.frameGeometry()));
+        QVERIFY(resizable.findChildren<QScrollArea *>().isEmpty());
+        resizable.closeForm();
     }
 
     void wheelNeitherPicksNorLeavesABox()

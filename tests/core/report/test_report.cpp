@@ -258,6 +258,29 @@ private slots:
         QToolTip::hideText();
     }
 
+    // A real circuit: the window opens with twenty rows in sight, and the
+    // sum stands right beside its unit.
+    void opensWithRoomForARealCircuit()
+    {
+        showCircuitOf("board", 70, 0.25);
+        CONTROL(g, QTableWidget, &w, "mshg1");
+        int whole = 0;
+        for (int row = 0; row < g->rowCount(); ++row)
+            if (g->viewport()->rect().contains(g->visualRect(g->model()->index(row, 0)))) ++whole;
+        QVERIFY2(whole >= 20, qPrintable(QString("%1 rows in sight").arg(whole)));
+        QVERIFY(w.screen()->availableGeometry().contains(w.frameGeometry()));
+
+        QCOMPARE(calculate(), QStringList());
+        CONTROL(sum, QLabel, &w, "lbllastres");
+        CONTROL(unit, QLabel, &w, "Label23");
+        QCOMPARE(sum->text(), QString("17.5"));
+        const int textEnd = sum->alignment() & Qt::AlignRight
+                                ? sum->geometry().right()
+                                : sum->x() + sum->fontMetrics().horizontalAdvance(sum->text());
+        QVERIFY2(unit->x() - textEnd <= 12, qPrintable(QString("%1 px").arg(unit->x() - textEnd)));
+        QVERIFY(unit->x() > textEnd);
+    }
+
     // Resized, the window gives its spare room to the grid: the width to the
     // last column, the height to the rows; every other control keeps its
     // height and no gap opens between them.

@@ -138,16 +138,18 @@ void TestInterconnectWindows::opensFromTheMenu()
 }
 
 // Where controls stand: a second caption+control pair right of the first, on
-// its row ("beside"), or the result's row under the buttons ("below").
+// its row ("beside"), or the result's row under the buttons ("below"). A
+// factor "next" to its list follows it with only its own caption between.
 void TestInterconnectWindows::controlsStandAsTheirRowsSay_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<bool>("beside");
+    QTest::addColumn<bool>("next");
     const struct {
         const char *key, *first, *second;
-        bool beside;
+        bool beside, next = false;
     } rows[] = {
         {"coils", "txtHST", "lblfr", true},        {"coils", "cmbCF", "lblcf", true},
         {"coils", "cmbQF", "lblq", true},          {"coils", "cmdcalcoil", "lblrescoil", false},
@@ -155,9 +157,11 @@ void TestInterconnectWindows::controlsStandAsTheirRowsSay_data()
         {"relays", "cmdcalrey", "lblresrey", false},
         {"CONNECTIONS", "Cb_type", "Lb_envir", true}, {"CONNECTIONS", "Lb_BFR", "txtNumC", true},
         {"CONNECTIONS", "CmdcompC", "Lblrate", false},
+        {"INTERCONNECTIONS", "cmbfr", "Lblfr", true, true}, {"INTERCONNECTIONS", "cmbpc", "lblpc", true, true},
+        {"INTERCONNECTIONS", "Cmbq", "Lblq", true, true},
     };
     for (const auto &r : rows)
-        QTest::addRow("%s %s %s", r.key, r.first, r.second) << r.key << r.first << r.second << r.beside;
+        QTest::addRow("%s %s %s", r.key, r.first, r.second) << r.key << r.first << r.second << r.beside << r.next;
 }
 
 void TestInterconnectWindows::controlsStandAsTheirRowsSay()
@@ -166,6 +170,7 @@ void TestInterconnectWindows::controlsStandAsTheirRowsSay()
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(bool, beside);
+    QFETCH(bool, next);
     PartStressForm &w = open(find(windows(), key));
     CONTROL(firstControl, QWidget, &w, qPrintable(first));
     CONTROL(secondControl, QWidget, &w, qPrintable(second));
@@ -178,6 +183,16 @@ void TestInterconnectWindows::controlsStandAsTheirRowsSay()
     }
     QVERIFY2(b.top() < a.bottom() && a.top() < b.bottom(), "not on one row");
     QVERIFY(b.left() > a.right());
+    if (!next) return;
+    // The room between them, less the captions standing there.
+    int gap = b.left() - a.right() - 1;
+    for (QLabel *caption : w.findChildren<QLabel *>()) {
+        const QRect c = caption->geometry();
+        if (caption->parentWidget() == firstControl->parentWidget() && c.left() > a.right() && c.right() < b.left()
+            && c.top() < a.bottom() && a.top() < c.bottom())
+            gap -= c.width();
+    }
+    QVERIFY2(gap <= 3 * w.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing), qPrintable(QString("%1 px").arg(gap)));
 }
 
 // Parts worked by hand from the handbook formulas and the shipped factors,

@@ -1,0 +1,147 @@
+// Every window of the program on a scaled laptop screen: 1366x768 at 125 %
+// leaves 1093x614 logical pixels. Each window opens within the screen, frame
+// included; a model window larger than the screen shows its controls in an
+// area that scrolls, and a whole part is still entered, scrolled into sight
+// control by control, calculated and recorded.
+#include "core/environmentwindow.h"
+#include "core/partcount/partcountsteps.h"
+#include "core/partcount/partcountsummary.h"
+#include "core/partstress/menu.h"
+#include "core/report/reportwindow.h"
+#include "core/runvalues.h"
+#include "models/registry.h"
+#include "tests/models/casetables.h"
+#include "tests/support/testdatasource.h"
+#include "tests/support/uidriver.h"
+
+#include <QScreen>
+#include <QScrollArea>
+
+using namespace windowcases;
+
+namespace {
+
+const QSize laptop(1093, 614);
+
+QString placeText(const QRect &r) { return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+// The row of the case tables that drives the window, if one does.
+const WindowCase *caseOf(const QString &window)
+{
+    for (const CaseTable *t : caseTables())
+        for (const WindowCase &c : t->windows())
+            if (c.window().objectName() == window) return &c;
+    return nullptr;
+}
+
+// Scrolls the whole control into sight where its window scrolls, as the
+// user does; false where it stays out of sight.
+bool scrollIntoSight(QWidget &window, QWidget *control)
+{
+    auto *scroller = window.findChild<QScrollArea *>();
+    if (!scroller || !control) return true;
+    const QRect place(control->mapTo(scroller->widget(), QPoint(0, 0)), control->size());
+    scroller->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1, place.height() / 2 + 1);
+    const QRect seen(control->mapTo(scroller->viewport(), QPoint(0, 0)), control->size());
+    return scroller->viewport()->rect().contains(seen);
+}
+
+} // namespace
+
+class TestSmallScreen : public QObject {
+    Q_OBJECT
+
+    // Opens the part-stress menu, as the windows are opened from it.
+    static frmPSM_base &menu()
+    {
+        environmentCode = "GF";
+        circuitName = "board";
+        frmPSM_base &m = form<frmPSM_base>();
+        m.showForm();
+        return m;
+    }
+
+    static void verifyWithinTheScreen(QWidget &w)
+    {
+        QApplication::processEvents();
+        const QRect area = w.screen()->availableGeometry();
+        QVERIFY2(area.contains(w.frameGeometry()),
+                 qPrintable(placeText(w.frameGeometry()) + " outside " + placeText(area)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        openTestDataSource(true);
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), laptop);
+    }
+    void init() { resetRun(); }
+
+    void modelWindowOpensWithinTheScreen_data()
+    {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < modelWindows().size(); ++i) QTest::newRow(modelWindows()[i].window) << int(i);
+    }
+    void modelWindowOpensWithinTheScreen()
+    {
+        QFETCH(int, index);
+        const ModelWindow &entry = modelWindows()[std::size_t(index)];
+        MessageWatcher watcher;
+        const WindowCase *c = caseOf(entry.window);
+        if (c && c->family->menuType) *c->family->menuType = c->key;
+        entry.open(&menu());
+        auto &w = static_cast<PartStressForm &>(entry.form());
+        activate(&w);
+        verifyWithinTheScreen(w);
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        auto *scroller = w.findChild<QScrollArea *>();
+        // A window scrolls only where its controls need more room than the
+        // screen has.
+        const QSize controls = scroller ? scroller->widget()->size() : w.size();
+        const QSize room = w.screen()->availableGeometry().size()
+                           - (w.frameGeometry().size() - w.size());
+        QCOMPARE(scroller != nullptr, controls.width() > room.width() || controls.height() > room.height());
+        if (!c) return;
+        for (const Act &a : partActs(*c)) {
+            QWidget *target = w.findChild<QWidget *>(a.control);
+            QVERIFY2(scrollIntoSight(w, target), a.control);
+            act(w, a);
+        }
+        QVERIFY(scrollIntoSight(w, w.findChild<QWidget *>(c->controls.calculate)));
+        calculate(w, *c);
+        QCOMPARE(rows(), 1);
+        QCOMPARE(watcher.messages().size(), 0);
+        w.closeForm();
+    }
+
+    // The program's other windows, the report with a circuit of 70 rows
+    // chosen.
+    void otherWindowOpensWithinTheScreen_data()
+    {
+        QTest::addColumn<void *>("window");
+        const std::pair<const char *, Form *> windows[] = {
+            {"frmPSM_base", &form<frmPSM_base>()}, {"frmEnv", &form<frmEnv>()},
+            {"frmVokar1", &form<frmVokar1>()},     {"frmVokar2", &form<frmVokar2>()},
+            {"FrmTR", &form<FrmTR>()},             {"FrmVokarconnectors", &form<FrmVokarconnectors>()},
+            {"Frmcon", &form<Frmcon>()},           {"FrmVokar6", &form<FrmVokar6>()},
+            {"Frm_total", &form<Frm_total>()},     {"Form1", &form<Form1>()},
+        };
+        for (const auto &[name, window] : windows) QTest::newRow(name) << static_cast<void *>(window);
+    }
+    void otherWindowOpensWithinTheScreen()
+    {
+        QFETCH(void *, window);
+        Form &w = *static_cast<Form *>(window);
+        MessageWatcher watcher;
+        recordRows("board", 70, 0.25);
+        environmentCode = "GF";
+        circuitName = "board";
+        w.showForm();
+        if (auto *circuits = w.findChild<PickList *>("cmbName")) pick(circuits, "board");
+        verifyWithinTheScreen(w);
+        w.closeForm();
+    }
+};
+
+VOKAR_TEST_MAIN_ON_SCREEN(TestSmallScreen, laptop)
+#include "test_smallscreen.moc"
