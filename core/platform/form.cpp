@@ -120,19 +120,22 @@ private:
     bool checking_ = false;
 };
 
-// The room the frame takes around a window: the window's own where the
-// platform knows it already, else that of a window of the program that is
-// shown (a window manager frames them alike, and knows a frame only once it
-// has shown the window), else none.
-QMargins frameMargins(QWidget *window)
+// The room the frame takes around a window. A window manager frames the
+// program's windows alike, and a frame is known only once its window is
+// shown: the window's own where it is shown, else that of another window of
+// the program that is, else the last one seen (none before the first).
+QMargins frameMargins(const QWidget *window)
 {
-    window->winId(); // the platform's window, which show() would make
-    if (const QWindow *own = window->windowHandle(); own && !own->frameMargins().isNull())
-        return own->frameMargins();
+    static QMargins lastSeen;
+    const auto of = [](const QWidget *w) {
+        const QRect frame = w->frameGeometry(), inner = w->geometry();
+        return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                        frame.bottom() - inner.bottom());
+    };
+    if (window->isVisible()) return lastSeen = of(window);
     for (const QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowHandle() && !w->windowHandle()->frameMargins().isNull())
-            return w->windowHandle()->frameMargins();
-    return {};
+        if (w->isVisible() && w->isWindow() && w->frameGeometry() != w->geometry()) return lastSeen = of(w);
+    return lastSeen;
 }
 
 QScreen *screenOf(const QWidget *window)
@@ -288,7 +291,8 @@ void Form::keepOnScreen()
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     const QMargins margins = frameMargins(this);
-    const QRect frame = geometry().marginsAdded(margins);
+    // A window's position is that of its frame.
+    const QRect frame(pos(), size().grownBy(margins));
     // The left and top edges win where the window is larger than the area.
     const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
     const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));

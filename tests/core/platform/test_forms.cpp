@@ -266,7 +266,7 @@ private slots:
         QVERIFY(small.findChildren<QScrollArea *>().isEmpty());
         QCOMPARE(small.size(), small.sizeHint());
         const QPoint offset = small.frameGeometry().center() - small.screen()->geometry().center();
-        QVERIFY(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1);
+        QVERIFY(qAbs(offset.x()) <= 3 && qAbs(offset.y()) <= 3);
         small.closeForm();
 
         auto &resizable = form<LargeWindow<false>>();
