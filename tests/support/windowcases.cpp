@@ -17,6 +17,13 @@ QList<WindowCase> inFamily(const WindowFamily &family, QList<WindowCase> cases)
     return cases;
 }
 
+const MenuControl *menuControlOf(const ModelWindow &w)
+{
+    for (const MenuControl &c : partStressMenu())
+        if (c.place == w.place) return &c;
+    return nullptr;
+}
+
 int rows() { return queryRows("select count(*) from work_table")[0][0].toInt(); }
 
 bool holds(double value)
@@ -123,9 +130,11 @@ void checkRecordsOnePart(const WindowCase &c)
 {
     PartStressForm &w = open(c);
     MessageWatcher watcher;
-    calculate(w, c);
-    QCOMPARE(watcher.texts(), QStringList{c.notArmed});
-    QCOMPARE(watcher.messages().last().title, c.caption);
+    if (!c.recordsNothing) {
+        calculate(w, c);
+        QCOMPARE(watcher.texts(), QStringList{c.notArmed});
+        QCOMPARE(watcher.messages().last().title, c.caption);
+    }
     for (const Act &a : c.arm) act(w, a);
     for (const Refusal &r : c.refusals) {
         const int seen = watcher.messages().size();
@@ -134,7 +143,7 @@ void checkRecordsOnePart(const WindowCase &c)
         QCOMPARE(watcher.texts().last(), r.message);
         QCOMPARE(watcher.messages().last().title, r.captionTitle ? c.caption : QString("Tarkesh"));
         QVERIFY2(holdsFocus(control<QWidget>(&w, r.focus)), r.focus);
-        QVERIFY(w.readyToAdd);
+        QCOMPARE(w.readyToAdd, !c.recordsNothing);
         QCOMPARE(rows(), 0);
         act(w, r.answer);
     }
@@ -143,20 +152,25 @@ void checkRecordsOnePart(const WindowCase &c)
     QCOMPARE(watcher.messages().size(), seen);
     const double rate = c.rate();
     const auto recorded = queryRows("select wt_name, wt_caption, wt_sub, wt_value from work_table");
-    QCOMPARE(recorded.size(), 1);
-    QCOMPARE(recorded[0].mid(0, 3), (QStringList{"board", c.caption, c.sub}));
-    // The stored value to the last bit, at the window's precision.
-    QVERIFY2(holds(rate), qPrintable(recorded[0][3]));
-    if (c.doublePrecision) {
-        QVERIFY(!holds(double(float(rate)))); // not a single
-        QCOMPARE(label(w, c.controls.result), shortText(rate));
-    } else {
-        QCOMPARE(label(w, c.controls.result), shortText(float(rate)));
+    QCOMPARE(recorded.size(), c.recordsNothing ? 0 : 1);
+    if (!c.recordsNothing) {
+        QCOMPARE(recorded[0].mid(0, 3), (QStringList{"board", c.caption, c.sub}));
+        // The stored value to the last bit, at the window's precision.
+        QVERIFY2(holds(rate), qPrintable(recorded[0][3]));
     }
+    if (c.doublePrecision && !c.recordsNothing) QVERIFY(!holds(double(float(rate)))); // not a single
+    const QString shown = c.doublePrecision ? shortText(rate) : shortText(float(rate));
+    QCOMPARE(label(w, c.controls.result), shown);
     QCOMPARE(w.lastRate, rate);
     QVERIFY(!w.readyToAdd);
 
     calculate(w, c);
+    if (c.recordsNothing) {
+        QCOMPARE(watcher.messages().size(), seen); // no arming to lose
+        QCOMPARE(label(w, c.controls.result), shown);
+        QCOMPARE(rows(), 0);
+        return;
+    }
     QCOMPARE(watcher.texts().last(), c.notArmed);
     QCOMPARE(rows(), 1);
 }
@@ -165,9 +179,10 @@ void checkArmingEvents(const WindowCase &c)
 {
     PartStressForm &w = open(c);
     MessageWatcher watcher;
+    const int recorded = c.recordsNothing ? 0 : 1;
     fillPart(w, c);
     calculate(w, c);
-    QCOMPARE(rows(), 1);
+    QCOMPARE(rows(), recorded);
     QVERIFY(!w.readyToAdd);
     for (const ArmingEvent &e : c.arming) {
         act(w, e.event);
@@ -184,7 +199,7 @@ void checkArmingEvents(const WindowCase &c)
         CONTROL(calculateButton, QPushButton, &w, c.controls.calculate);
         calculateButton->setFocus();
     }
-    QCOMPARE(rows(), 1);
+    QCOMPARE(rows(), recorded);
 }
 
 void checkClickOnCalculateLeavesTheBoxFirst(const WindowCase &c, const QString &box, bool records)
@@ -270,7 +285,7 @@ void checkLabelsWholeAfterCalculate(const WindowCase &c)
     MessageWatcher watcher;
     fillPart(w, c);
     calculate(w, c);
-    QCOMPARE(rows(), 1);
+    QCOMPARE(rows(), c.recordsNothing ? 0 : 1);
     QVERIFY(!label(w, c.controls.result).isEmpty());
     QApplication::processEvents();
     const QStringList cut = cutLabels(&w) + narrowValueLabels(&w);
