@@ -50,7 +50,6 @@ public:
     void setNotArmedMessage(const QString &message) { notArmedMessage_ = message; }
     // A window that shows its result and records nothing: no arming.
     void setRecordsNothing() { recordsNothing_ = true; }
-    bool recordsNothing() const { return recordsNothing_; }
     Precision precision() const { return precision_; }
 
     // A step of the window's own; false stops the press.
