@@ -26,8 +26,6 @@ const QString invalid = invalidResultMessage;
 
 const QList<WindowCase> &windows() { return interconnectWindows(); }
 
-PartStressForm &window(const QString &key) { return find(windows(), key).window(); }
-
 // Opens the menu and makes it the active window.
 frmPSM_base &menu()
 {
