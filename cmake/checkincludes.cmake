@@ -25,7 +25,7 @@ foreach(folder ${FOLDERS})
 endforeach()
 if(found)
   list(JOIN found "\n  " lines)
-  message(FATAL_ERROR "An include climbs out of its folder; name the file by its path from the source "
-                      "root instead, as its layer's include root allows:\n  ${lines}")
+  message(FATAL_ERROR "An include climbs out of its folder or names an absolute path; name the file by "
+                      "its path from the source root instead, as its layer's include root allows:\n  ${lines}")
 endif()
 file(TOUCH ${STAMP})
