@@ -416,15 +416,19 @@ private slots:
     }
 
     // The environment factor that a reading gives: the factor with its
-    // label's text, or none where the window keeps what it holds.
+    // label's text, none where the window keeps what it holds, or a factor
+    // that could not be read.
     void environmentReadings()
     {
         execSql("insert into FX_ENV values ('Broken', 'GF', 'x')");
         const auto cleanup = qScopeGuard([] { execSql("delete from FX_ENV where type = 'Broken'"); });
         const QString broken = "Broken";
-        const auto read = [](const EnvironmentSource &source, const QString &environment) {
-            const std::optional<FieldFactor> f = readEnvironmentFactor(source, environment);
-            return f ? QString("%1 '%2'").arg(double(f->value)).arg(f->text) : QString("none");
+        const auto shown = [](const EnvironmentReading &r) {
+            if (r.unreadable) return QString("unreadable");
+            return r.factor ? QString("%1 '%2'").arg(double(r.factor->value)).arg(r.factor->text) : QString("none");
+        };
+        const auto read = [&](const EnvironmentSource &source, const QString &environment) {
+            return shown(readEnvironmentFactor(source, environment));
         };
         MessageWatcher watcher;
         QCOMPARE(read(byType(), "GF"), QString("2 '2'"));
@@ -433,14 +437,19 @@ private slots:
         QCOMPARE(read(EnvironmentSource::byEnvironmentLastRow("FX_ENVROWS", "envir", "pe"), "GF"), QString("5 '5'"));
         QCOMPARE(read(EnvironmentSource::byEnvironmentLastRow("FX_ENVROWS", "envir", "pe"), "CL"), QString("none"));
         QVERIFY(watcher.messages().isEmpty());
-        // A by-type factor that cannot be read: 0 and an empty label, reported.
-        QCOMPARE(read(EnvironmentSource::byType("FX_ENV", "type", "PE", broken), "GF"), QString("0 ''"));
+        // A factor that cannot be read, reported: by type, and the row that a
+        // read by environment alone expects.
+        QCOMPARE(read(EnvironmentSource::byType("FX_ENV", "type", "PE", broken), "GF"), QString("unreadable"));
         QCOMPARE(watcher.messages().size(), 1);
+        QCOMPARE(read(EnvironmentSource::byEnvironment("FX_ENVROWS", "envir", "pe"), "CL"), QString("unreadable"));
+        QCOMPARE(watcher.texts().last(), QString("Table FX_ENVROWS has no row for \"CL\"."));
         // At "Calculate", from the table that the picked item names.
         const std::vector<ListedEnvironment> tables{{"MIL-SPEC", "FX_ENV", "envir", "PE"},
                                                     {"LOWER QUALITY", "FX_ENVROWS", "envir", "pe"}};
-        QCOMPARE(readListedEnvironment(tables, "LOWER QUALITY", "GF")->value, 5.0f);
-        QVERIFY(!readListedEnvironment(tables, "", "GF"));
+        QCOMPARE(shown(readListedEnvironment(tables, "LOWER QUALITY", "GF")), QString("5 '5'"));
+        QCOMPARE(shown(readListedEnvironment(tables, "", "GF")), QString("none"));
+        QCOMPARE(shown(readListedEnvironment(tables, "MIL-SPEC", "GF")), QString("unreadable"));
+        QCOMPARE(watcher.messages().size(), 3);
     }
 
     // The product in the stated order in double precision, rounded once.

@@ -28,17 +28,6 @@ const QList<WindowCase> &windows() { return interconnectWindows(); }
 
 PartStressForm &window(const QString &key) { return find(windows(), key).window(); }
 
-// Opens the menu and makes it the active window.
-frmPSM_base &menu()
-{
-    environmentCode = "GF";
-    circuitName = "board";
-    frmPSM_base &m = form<frmPSM_base>();
-    m.showForm();
-    activate(&m);
-    return m;
-}
-
 double recordedValue() { return queryRows("select wt_value from work_table")[0][0].toDouble(); }
 
 } // namespace
@@ -108,13 +97,7 @@ void TestInterconnectWindows::opensFromTheMenu()
     QFETCH(QStringList, lists);
     QFETCH(QString, firstFocus);
     const WindowCase &c = find(windows(), key);
-    frmPSM_base &m = menu();
-    const char *name = c.family->menuList;
-    if (auto *list = m.findChild<PickList *>(QLatin1String(name)))
-        pick(list, key);
-    else
-        press(control<QPushButton>(&m, name));
-    PartStressForm &w = c.window();
+    PartStressForm &w = openFromTheMenu(c);
     QVERIFY(w.isVisible());
     QCOMPARE(w.windowTitle(), c.caption);
     if (envQuery.isEmpty()) {
