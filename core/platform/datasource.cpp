@@ -58,25 +58,6 @@ void reportNotNumber(const QString &table, const QString &column, const QString 
                 MsgTitle::Program, MsgIcon::Critical);
 }
 
-std::optional<float> readFactor(const QVariant &field, const QString &table, const QString &column,
-                                const QString &key)
-{
-    const std::optional<float> value = toSingle(field);
-    if (!value) {
-        reportNotNumber(table, column, key);
-        return std::nullopt;
-    }
-    // MIL-HDBK-217F has no factor below 0: such a value is a damaged row.
-    if (*value < 0) {
-        showMessage(nullptr,
-                    QStringLiteral("The value of %1 in table %2 for \"%3\" is negative.").arg(column, table, key),
-                    MsgTitle::Program, MsgIcon::Critical);
-        return std::nullopt;
-    }
-    // -0 is 0.
-    return *value == 0 ? 0.0f : *value;
-}
-
 namespace {
 
 // The busy cursor while a statement runs: on a data source that another user
@@ -386,7 +367,10 @@ bool deleteCircuitRows(const QString &name)
 
 bool clearWorkTable() { return execDirect(QStringLiteral("delete from work_table"), {}); }
 
-std::optional<float> toSingle(const QVariant &value)
+namespace {
+
+// The field as a number within the single-precision range, not yet rounded.
+std::optional<double> singleRangeNumber(const QVariant &value)
 {
     if (!value.isValid() || value.isNull()) return std::nullopt;
     double number = 0;
@@ -410,7 +394,36 @@ std::optional<float> toSingle(const QVariant &value)
     }
     if (!ok || !std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max())
         return std::nullopt;
-    return float(number);
+    return number;
+}
+
+} // namespace
+
+std::optional<float> toSingle(const QVariant &value)
+{
+    const std::optional<double> number = singleRangeNumber(value);
+    if (!number) return std::nullopt;
+    return float(*number);
+}
+
+std::optional<float> readFactor(const QVariant &field, const QString &table, const QString &column,
+                                const QString &key)
+{
+    const std::optional<double> value = singleRangeNumber(field);
+    if (!value) {
+        reportNotNumber(table, column, key);
+        return std::nullopt;
+    }
+    // MIL-HDBK-217F has no factor below 0: such a value is a damaged row,
+    // however close to 0 it is.
+    if (*value < 0) {
+        showMessage(nullptr,
+                    QStringLiteral("The value of %1 in table %2 for \"%3\" is negative.").arg(column, table, key),
+                    MsgTitle::Program, MsgIcon::Critical);
+        return std::nullopt;
+    }
+    // -0 is 0.
+    return *value == 0 ? 0.0f : float(*value);
 }
 
 QString fieldText(const QVariant &value)

@@ -16,6 +16,7 @@
 
 #include <QLabel>
 #include <QLocale>
+#include <QScopeGuard>
 #include <cmath>
 
 using namespace windowcases;
@@ -64,6 +65,7 @@ private slots:
     void interconnectionWithNoHolesIsRefused();
     void armingRowWithAFactorOfZero_data();
     void armingRowWithAFactorOfZero();
+    void negativeFactorsCancelNothing();
 };
 
 // Each list item and button of the menu opens its window, which reads its
@@ -494,6 +496,39 @@ void TestInterconnectWindows::armingRowWithAFactorOfZero()
     QCOMPARE(watcher.messages().last().title, c.caption);
     QVERIFY(holdsFocus(control<QWidget>(&w, qPrintable(focus))));
     QCOMPARE(rows(), 0);
+}
+
+// No handbook table holds a factor below 0. The relay's πE of -21 and πQ of
+// -4, whose signs would cancel in the product, are both reported: the window
+// holds no environment factor, the quality is no choice, and with another
+// quality "Calculate" still records nothing.
+void TestInterconnectWindows::negativeFactorsCancelNothing()
+{
+    const QString pe = queryRows("select pe from PSM_rel where envir = 'GF'")[0][0];
+    const QString pq = queryRows("select pq from QRel where quality = 'Lower'")[0][0];
+    execSql("update PSM_rel set pe = -21 where envir = 'GF'");
+    execSql("update QRel set pq = -4 where quality = 'Lower'");
+    const auto restore = qScopeGuard([&] {
+        execSql("update PSM_rel set pe = ? where envir = 'GF'", {pe.toDouble()});
+        execSql("update QRel set pq = ? where quality = 'Lower'", {pq.toDouble()});
+    });
+    const WindowCase &c = find(windows(), "relays");
+    MessageWatcher watcher;
+    PartStressForm &w = openFromTheMenu(c);
+    fillPart(w, c);
+    CONTROL(cmbQF, PickList, &w, "cmbQF");
+    QCOMPARE(cmbQF->text(), QString());
+    QCOMPARE(label(w, "lblq"), QString());
+    calculate(w, c);
+    pick(cmbQF, "MIL-SPEC");
+    calculate(w, c);
+    QCOMPARE(watcher.texts(), (QStringList{"The value of pe in table PSM_rel for \"GF\" is negative.",
+                                           "The value of pq in table QRel for \"Lower\" is negative.",
+                                           " Choise QF", invalid}));
+    QCOMPARE(label(w, "lblenv"), QString());
+    QCOMPARE(label(w, "lblresrey"), QString());
+    QCOMPARE(rows(), 0);
+    QVERIFY(w.readyToAdd);
 }
 
 VOKAR_TEST_MAIN(TestInterconnectWindows)
