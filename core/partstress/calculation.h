@@ -51,13 +51,13 @@ public:
     void setNotArmedMessage(const QString &message) { notArmedMessage_ = message; }
     // A window that shows its result and records nothing: no arming.
     void setRecordsNothing() { recordsNothing_ = true; }
+    bool recordsNothing() const { return recordsNothing_; }
+    Precision precision() const { return precision_; }
     // Whether the window's environment factor could not be read (at Load, or
     // by a step of the press): the press is then refused after the window's
     // checks and steps, as a result that is not valid, and the formula does
     // not run.
     void setEnvironmentUnreadable(bool unreadable) { environmentUnreadable_ = unreadable; }
-    bool recordsNothing() const { return recordsNothing_; }
-    Precision precision() const { return precision_; }
 
     // A step of the window's own; false stops the press.
     void addStep(Step step) { steps_.push_back(std::move(step)); }
