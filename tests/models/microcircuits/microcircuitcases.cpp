@@ -12,7 +12,8 @@ namespace windowcases {
 
 namespace {
 
-const WindowFamily microcircuits{"cmbM", &microcircuitType, "PE_micro", "type", "PE"};
+// The windows read PE_micro's factor under the field name pe.
+const WindowFamily microcircuits{"cmbM", &microcircuitType, "PE_micro", "type", "pe"};
 
 const QString notArmed = "Press back button or choose next microcircuit";
 
@@ -227,7 +228,8 @@ const QList<WindowCase> &microcircuitWindows()
 namespace {
 
 // The hybrid in environment GF (πE 2 of PE_HYB), from the sum of the
-// components' rates that the run's report last summed.
+// components' rates that the run's report last summed. It records nothing,
+// so it has no not-armed refusal.
 const QList<WindowCase> &hybridWindows()
 {
     static const WindowFamily hybrids{"cmdHYBRIDS", nullptr, "PE_HYB", nullptr, "pe"};
@@ -238,8 +240,7 @@ const QList<WindowCase> &hybridWindows()
                             .controls = {.calculate = "cmdcalch", .back = "cmdbH", .result = "lblres"},
                             .refusals = {quality("Class B"), years("0.5"),
                                          missingChoice(" Choise number of gates", "cmbFF", "Power")},
-                            .rate = [] { return double(hybridRate(2, reportTotal, 21, 1, learningFactor(0.5))); },
-                            .recordsNothing = true}});
+                            .rate = [] { return double(hybridRate(2, reportTotal, 21, 1, learningFactor(0.5))); }}});
     return cases;
 }
 
