@@ -2,7 +2,8 @@
 // leaves 1093x614 logical pixels. Each window opens within the screen, frame
 // included; a model window larger than the screen shows its controls in an
 // area that scrolls, and a whole part is still entered, scrolled into sight
-// control by control, calculated and recorded.
+// control by control, calculated and recorded (shown only, where the window
+// records nothing).
 #include "core/environmentwindow.h"
 #include "core/partcount/partcountsteps.h"
 #include "core/partcount/partcountsummary.h"
@@ -80,14 +81,14 @@ private slots:
     void modelWindowOpensWithinTheScreen_data()
     {
         QTest::addColumn<int>("index");
-        for (std::size_t i = 0; i < modelWindows().size(); ++i) QTest::newRow(modelWindows()[i].window) << int(i);
+        for (std::size_t i = 0; i < modelWindows().size(); ++i) QTest::newRow(qPrintable(modelWindows()[i].form().objectName())) << int(i);
     }
     void modelWindowOpensWithinTheScreen()
     {
         QFETCH(int, index);
         const ModelWindow &entry = modelWindows()[std::size_t(index)];
         MessageWatcher watcher;
-        const WindowCase *c = caseOf(entry.window);
+        const WindowCase *c = caseOf(entry.form().objectName());
         if (c && c->family->menuType) *c->family->menuType = c->key;
         entry.open(&menu());
         auto &w = static_cast<PartStressForm &>(entry.form());
@@ -109,7 +110,8 @@ private slots:
         }
         QVERIFY(scrollIntoSight(w, w.findChild<QWidget *>(c->controls.calculate)));
         calculate(w, *c);
-        QCOMPARE(rows(), 1);
+        QVERIFY(!label(w, c->controls.result).isEmpty());
+        QCOMPARE(rows(), c->records() ? 1 : 0);
         QCOMPARE(watcher.messages().size(), 0);
         w.closeForm();
     }

@@ -7,9 +7,11 @@
 #include "core/runvalues.h"
 #include "models/registry.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -44,6 +46,25 @@ void failTestDataSource(const QString &what)
 
 
 QString testDataDir() { return QStringLiteral(VOKAR_DATA_DIR); }
+
+void redeclareTable(const QString &table, bool nullsAllowed)
+{
+    QFile file(testDataDir() + QStringLiteral("/schema.sql"));
+    if (!file.open(QIODevice::ReadOnly)) failTestDataSource(QStringLiteral("cannot read ") + file.fileName());
+    const QRegularExpression declaration(
+        QStringLiteral("^\\s*CREATE\\s+TABLE\\s+%1\\s*\\(").arg(QRegularExpression::escape(table)),
+        QRegularExpression::CaseInsensitiveOption);
+    for (QString statement : splitSqlStatements(QString::fromUtf8(file.readAll()))) {
+        if (!declaration.match(statement).hasMatch()) continue;
+        if (nullsAllowed) statement.replace(QStringLiteral(" NOT NULL"), QString(), Qt::CaseInsensitive);
+        execSql(QStringLiteral("alter table %1 rename to redeclared_rows").arg(table));
+        execSql(statement);
+        execSql(QStringLiteral("insert into %1 select * from redeclared_rows").arg(table));
+        execSql(QStringLiteral("drop table redeclared_rows"));
+        return;
+    }
+    failTestDataSource(QStringLiteral("schema.sql declares no table ") + table);
+}
 
 QString testDatabaseFile() { return folder().filePath(QStringLiteral("vokar.db")); }
 
@@ -146,11 +167,15 @@ QList<QStringList> queryRows(const QString &sql, const QVariantList &values, con
 void resetRun()
 {
     // Closing one window may show another (the report shows the menu), so
-    // close until none is left loaded.
+    // close until none is left loaded. Every window of the program is a
+    // top-level widget, shown or not.
+    QList<QPointer<Form>> forms;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *f = qobject_cast<Form *>(w)) forms << f;
     for (int round = 0; round < 5; ++round) {
         bool anyLoaded = false;
-        for (Form *f : Form::allForms())
-            if (f->isLoaded()) {
+        for (const QPointer<Form> &f : forms)
+            if (f && f->isLoaded()) {
                 anyLoaded = true;
                 f->closeForm();
             }

@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QLabel>
+#include <QScopeGuard>
 
 namespace windowcases {
 
@@ -15,6 +16,13 @@ QList<WindowCase> inFamily(const WindowFamily &family, QList<WindowCase> cases)
 {
     for (WindowCase &c : cases) c.family = &family;
     return cases;
+}
+
+const MenuControl *menuControlOf(const ModelWindow &w)
+{
+    for (const MenuControl &c : partStressMenu())
+        if (c.place == w.place) return &c;
+    return nullptr;
 }
 
 int rows() { return queryRows("select count(*) from work_table")[0][0].toInt(); }
@@ -65,6 +73,20 @@ PartStressForm &open(const WindowCase &c, const QString &environment)
     w.showForm();
     activate(&w);
     return w;
+}
+
+PartStressForm &openFromTheMenu(const WindowCase &c, const QString &environment)
+{
+    environmentCode = environment;
+    circuitName = "board";
+    frmPSM_base &menu = form<frmPSM_base>();
+    menu.showForm();
+    activate(&menu);
+    if (auto *list = menu.findChild<PickList *>(QLatin1String(c.family->menuList)))
+        pick(list, c.key);
+    else
+        press(control<QPushButton>(&menu, c.family->menuList));
+    return c.window();
 }
 
 QList<Act> partActs(const WindowCase &c)
@@ -123,9 +145,11 @@ void checkRecordsOnePart(const WindowCase &c)
 {
     PartStressForm &w = open(c);
     MessageWatcher watcher;
-    calculate(w, c);
-    QCOMPARE(watcher.texts(), QStringList{c.notArmed});
-    QCOMPARE(watcher.messages().last().title, c.caption);
+    if (c.records()) {
+        calculate(w, c);
+        QCOMPARE(watcher.texts(), QStringList{c.notArmed});
+        QCOMPARE(watcher.messages().last().title, c.caption);
+    }
     for (const Act &a : c.arm) act(w, a);
     for (const Refusal &r : c.refusals) {
         const int seen = watcher.messages().size();
@@ -134,7 +158,7 @@ void checkRecordsOnePart(const WindowCase &c)
         QCOMPARE(watcher.texts().last(), r.message);
         QCOMPARE(watcher.messages().last().title, r.captionTitle ? c.caption : QString("Tarkesh"));
         QVERIFY2(holdsFocus(control<QWidget>(&w, r.focus)), r.focus);
-        QVERIFY(w.readyToAdd);
+        QCOMPARE(w.readyToAdd, c.records());
         QCOMPARE(rows(), 0);
         act(w, r.answer);
     }
@@ -143,20 +167,25 @@ void checkRecordsOnePart(const WindowCase &c)
     QCOMPARE(watcher.messages().size(), seen);
     const double rate = c.rate();
     const auto recorded = queryRows("select wt_name, wt_caption, wt_sub, wt_value from work_table");
-    QCOMPARE(recorded.size(), 1);
-    QCOMPARE(recorded[0].mid(0, 3), (QStringList{"board", c.caption, c.sub}));
-    // The stored value to the last bit, at the window's precision.
-    QVERIFY2(holds(rate), qPrintable(recorded[0][3]));
-    if (c.doublePrecision) {
-        QVERIFY(!holds(double(float(rate)))); // not a single
-        QCOMPARE(label(w, c.controls.result), shortText(rate));
-    } else {
-        QCOMPARE(label(w, c.controls.result), shortText(float(rate)));
+    QCOMPARE(recorded.size(), c.records() ? 1 : 0);
+    if (c.records()) {
+        QCOMPARE(recorded[0].mid(0, 3), (QStringList{"board", c.caption, c.sub}));
+        // The stored value to the last bit, at the window's precision.
+        QVERIFY2(holds(rate), qPrintable(recorded[0][3]));
     }
+    if (c.doublePrecision && c.records()) QVERIFY(!holds(double(float(rate)))); // not a single
+    const QString shown = c.doublePrecision ? shortText(rate) : shortText(float(rate));
+    QCOMPARE(label(w, c.controls.result), shown);
     QCOMPARE(w.lastRate, rate);
     QVERIFY(!w.readyToAdd);
 
     calculate(w, c);
+    if (!c.records()) {
+        QCOMPARE(watcher.messages().size(), seen); // no arming to lose
+        QCOMPARE(label(w, c.controls.result), shown);
+        QCOMPARE(rows(), 0);
+        return;
+    }
     QCOMPARE(watcher.texts().last(), c.notArmed);
     QCOMPARE(rows(), 1);
 }
@@ -165,9 +194,10 @@ void checkArmingEvents(const WindowCase &c)
 {
     PartStressForm &w = open(c);
     MessageWatcher watcher;
+    const int recorded = c.records() ? 1 : 0;
     fillPart(w, c);
     calculate(w, c);
-    QCOMPARE(rows(), 1);
+    QCOMPARE(rows(), recorded);
     QVERIFY(!w.readyToAdd);
     for (const ArmingEvent &e : c.arming) {
         act(w, e.event);
@@ -184,7 +214,7 @@ void checkArmingEvents(const WindowCase &c)
         CONTROL(calculateButton, QPushButton, &w, c.controls.calculate);
         calculateButton->setFocus();
     }
-    QCOMPARE(rows(), 1);
+    QCOMPARE(rows(), recorded);
 }
 
 void checkClickOnCalculateLeavesTheBoxFirst(const WindowCase &c, const QString &box, bool records)
@@ -270,7 +300,7 @@ void checkLabelsWholeAfterCalculate(const WindowCase &c)
     MessageWatcher watcher;
     fillPart(w, c);
     calculate(w, c);
-    QCOMPARE(rows(), 1);
+    QCOMPARE(rows(), c.records() ? 1 : 0);
     QVERIFY(!label(w, c.controls.result).isEmpty());
     QApplication::processEvents();
     const QStringList cut = cutLabels(&w) + cutControls(&w) + narrowValueLabels(&w);
@@ -317,6 +347,111 @@ void checkLeavingABox(const WindowCase &c, const QString &box, const QString &te
     if (refused) QCOMPARE(seen.titles[0], captionTitle ? c.caption : QString("Tarkesh"));
     QCOMPARE(seen.focusKept, refused);
     QCOMPARE(seen.text, after);
+}
+
+namespace {
+
+// The row of the window's environment factor in GF, and the key that the
+// data source's message names.
+struct EnvironmentRow {
+    QString table;
+    QString column;
+    QString where;
+    QVariantList values;
+    QString key;
+};
+
+EnvironmentRow environmentRowOf(const WindowCase &c)
+{
+    const WindowFamily &f = *c.family;
+    if (f.envTypeColumn)
+        return {f.envTable, f.envFactorColumn, QString("%1 = ? and envir = ?").arg(f.envTypeColumn),
+                {QString(c.key), "GF"}, QString(c.key) + "\", \"GF"};
+    return {f.envTable, f.envFactorColumn, QString("%1 = ?").arg(f.envColumn), {"GF"}, "GF"};
+}
+
+} // namespace
+
+void addUnusableEnvironmentRows(const QList<WindowCase> &cases)
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("edition");
+    const struct {
+        const char *name, *stored, *fault;
+    } kinds[] = {{"text", "'abc'", "not a number"}, {"NULL", "null", "not a number"}, {"negative", "-2", "negative"}};
+    for (const WindowCase &c : cases)
+        for (const Edition e : {Edition::Tarkesh, Edition::Olvane})
+            for (const auto &k : kinds)
+                QTest::addRow("%s %s %s", qPrintable(c.window().objectName()), k.name,
+                              e == Edition::Olvane ? "Olvane" : "Tarkesh")
+                    << QString(c.key) << QString(k.stored) << QString(k.fault) << int(e);
+}
+
+void checkUnusableEnvironmentFactor(const WindowCase &c, const QString &stored, const QString &fault, int edition)
+{
+    if (stored.startsWith('\'') && testsRunOnPostgres()) QSKIP("PostgreSQL stores no text in a number column");
+    setEdition(Edition(edition));
+    const auto tarkesh = qScopeGuard([] { setEdition(Edition::Tarkesh); });
+    const EnvironmentRow row = environmentRowOf(c);
+    const auto kept = queryRows(QString("select %1 from %2 where %3").arg(row.column, row.table, row.where), row.values);
+    QCOMPARE(kept.size(), 1);
+    // The shipped schema takes no NULL factor: the table declared without it
+    // for the test.
+    const bool null = stored.compare("null", Qt::CaseInsensitive) == 0;
+    if (null) redeclareTable(row.table, true);
+    const auto repair = [&] {
+        execSql(QString("update %1 set %2 = ? where %3").arg(row.table, row.column, row.where),
+                QVariantList{kept[0][0].toDouble()} + row.values);
+        if (null) redeclareTable(row.table, false);
+    };
+    execSql(QString("update %1 set %2 = %3 where %4").arg(row.table, row.column, stored, row.where), row.values);
+    auto repaired = qScopeGuard(repair);
+    const QString message = QString("The value of %1 in table %2 for \"%3\" is %4.").arg(row.column, row.table, row.key, fault);
+    const bool records = c.records();
+    const bool atCalculate = c.family->environmentAtCalculate;
+
+    MessageWatcher watcher;
+    PartStressForm &w = openFromTheMenu(c);
+    QVERIFY(w.isVisible());
+    QCOMPARE(watcher.texts(), atCalculate ? QStringList() : QStringList{message});
+    if (!atCalculate) {
+        QCOMPARE(watcher.messages()[0].title, programName());
+        QCOMPARE(watcher.messages()[0].icon, QMessageBox::Critical);
+    }
+    QCOMPARE(w.environmentFactor, 0.0f);
+    QCOMPARE(label(w, c.controls.environment), QString());
+    fillPart(w, c);
+    for (int press = 0; press < 2; ++press) {
+        const int seen = watcher.messages().size();
+        calculate(w, c);
+        const QStringList expected = atCalculate ? QStringList{message, invalidResultMessage}
+                                                 : QStringList{invalidResultMessage};
+        QCOMPARE(watcher.texts().mid(seen), expected);
+        QCOMPARE(watcher.messages().last().title, c.caption);
+        QCOMPARE(label(w, c.controls.result), QString());
+        QCOMPARE(label(w, c.controls.environment), QString());
+        QCOMPARE(w.environmentFactor, 0.0f);
+        QCOMPARE(w.lastRate, 0.0);
+        QCOMPARE(rows(), 0);
+        if (records) QVERIFY(w.readyToAdd);
+    }
+
+    repaired.dismiss();
+    repair();
+    w.closeForm();
+    const int seen = watcher.messages().size();
+    PartStressForm &again = openFromTheMenu(c);
+    fillPart(again, c);
+    calculate(again, c);
+    QCOMPARE(watcher.messages().size(), seen);
+    const double rate = c.rate();
+    QCOMPARE(label(again, c.controls.result), c.doublePrecision ? shortText(rate) : shortText(float(rate)));
+    if (records) {
+        QCOMPARE(rows(), 1);
+        QVERIFY(holds(rate));
+    }
 }
 
 } // namespace windowcases

@@ -5,6 +5,7 @@
 // keeps its rows in a case table of its own (tests/models/<family>/); the
 // checks below run one row through the real widgets, and the shared test
 // program runs them over every family's table.
+#include "core/partstress/menu.h"
 #include "core/partstress/partstressform.h"
 
 #include <QHash>
@@ -57,23 +58,26 @@ struct ArmingEvent {
 inline ArmingEvent picked(const char *list, const char *item, bool arms) { return {{list, item}, arms}; }
 inline ArmingEvent left(const char *box, const char *text, bool arms) { return {typedAndLeft(box, text), arms}; }
 
-// Where the menu lists a family's windows and reads their environment factor
-// (`envTable` by `envTypeColumn` = the key and envir). Windows opened by a
-// button or a one-item list set no menu type.
+// Where the menu lists a family's windows (a list, or a button) and where
+// they read their environment factor: `envTable` by `envTypeColumn` = the key
+// and envir, or by `envColumn` alone; the factor column as the window names
+// it. Windows opened by a button or a one-item list set no menu type.
 struct WindowFamily {
     const char *menuList;
     QString *menuType;
     const char *envTable;
     const char *envTypeColumn;
     const char *envFactorColumn;
+    const char *envColumn = "envir";
+    bool environmentAtCalculate = false; // read when "Calculate" runs, not at Load
 };
 
 // The controls of a window that the checks drive, by object name.
 struct Controls {
     const char *calculate;
     const char *back;
-    const char *result; // shows λp
-    const char *count;  // the number of parts
+    const char *result;          // shows λp
+    const char *count = nullptr; // the number of parts (null: the window has none)
     const char *quality = "cmbq";
     const char *environment = "lblenv"; // shows πE
 };
@@ -83,15 +87,24 @@ struct WindowCase {
     PartStressForm &(*window)();
     QString caption;
     Controls controls;
-    QString notArmed;            // the refusal of "Calculate" before an arming event
-    double temperatureLimit = 0; // the upper bound of `txtt`; 0 where the window has no such box
-    QList<Act> arm;              // starts a part in a fresh window
-    QList<Refusal> refusals;     // then "Calculate" asks for these, in order
-    std::function<double()> rate; // λp of the part in environment GF
+    // The refusal of "Calculate" before an arming event; none where the
+    // window shows its result and records no row, so that nothing arms it.
+    QString notArmed = {};
+    double temperatureLimit = 0;  // the upper bound of `txtt`; 0 where the window has no such box
+    QList<Act> arm = {};          // starts a part in a fresh window
+    QList<Refusal> refusals = {}; // then "Calculate" asks for these, in order
+    // λp of the part in environment GF, computed with the family's formulas
+    // as the window computes it, to the last bit at the window's precision.
+    // It follows those formulas; their values against the handbook are
+    // pinned in the family's formula tests.
+    std::function<double()> rate;
     bool doublePrecision = false; // λp kept and shown as a double
     QString sub = "<null>";       // wt_sub of the part ("<null>": none)
-    QList<ArmingEvent> arming;    // after a recorded part
+    QList<ArmingEvent> arming = {}; // after a recorded part
     const WindowFamily *family = nullptr;
+
+    // Whether the window records its part.
+    bool records() const { return !notArmed.isEmpty(); }
 };
 
 template <class T>
@@ -115,6 +128,10 @@ struct CaseTable {
     bool cLocale = false;
 };
 
+// The menu's list or button that offers the model window of the row; null
+// where the menu has none at its place.
+const MenuControl *menuControlOf(const ModelWindow &w);
+
 // ---- driving one row ----
 int rows();
 // Whether a row of work_table holds exactly this failure rate.
@@ -126,6 +143,9 @@ void calculate(PartStressForm &w, const WindowCase &c, std::source_location wher
 void act(PartStressForm &w, const Act &a, std::source_location where = std::source_location::current());
 // Opens the window as the menu does.
 PartStressForm &open(const WindowCase &c, const QString &environment = "GF");
+// Opens the window from the menu as the user does: the case's key picked in
+// the family's menu list, or the family's menu button pressed.
+PartStressForm &openFromTheMenu(const WindowCase &c, const QString &environment = "GF");
 // The actions of a complete part: the arming, then every answer.
 QList<Act> partActs(const WindowCase &c);
 // A complete part, with some answers replaced.
@@ -144,7 +164,9 @@ void checkNoLabelShowsANonFiniteNumber(QWidget &w);
 // picked.
 void checkOpenedFromTheMenu(const WindowCase &c);
 // From a fresh window: not armed, then each check of "Calculate" in its
-// order, then one recorded row, then not armed again.
+// order, then one recorded row, then not armed again. A window that records
+// nothing shows its result after its checks, and again at the next
+// "Calculate", with no row.
 void checkRecordsOnePart(const WindowCase &c);
 // After a recorded part, which events arm the window again; the boxes that
 // arm on leaving do so also when their check refuses the value.
@@ -171,5 +193,21 @@ void addBoxCheckColumns();
 void addCountAndTemperatureRows(const QList<WindowCase> &cases);
 void checkLeavingABox(const WindowCase &c, const QString &box, const QString &text, const QString &message,
                       bool captionTitle, const QString &after);
+
+// Columns key, stored, fault, edition: for each window, its environment
+// factor in GF stored as a text, as NULL or below 0 (an SQL value) and the
+// fault that the data source's message names, in Tarkesh and in Olvane.
+void addUnusableEnvironmentRows(const QList<WindowCase> &cases);
+// The window's environment factor in GF replaced by `stored`, the window
+// opened from the menu in the program `edition`: the data source's message
+// naming the table, the column, the key and the fault (at opening, or at
+// "Calculate" where the window reads the factor then), the environment label
+// empty. Every "Calculate" of the complete part is then refused with
+// invalidResultMessage after the window's checks: no result shown, nothing
+// recorded, the window still armed. With its row repaired, the window's next
+// visit calculates the part. A window that records nothing (notArmed empty)
+// shows the part's rate.
+void checkUnusableEnvironmentFactor(const WindowCase &c, const QString &stored, const QString &fault,
+                                    int edition);
 
 } // namespace windowcases

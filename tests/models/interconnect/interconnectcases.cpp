@@ -2,7 +2,6 @@
 // assembly windows' cases, and their rows of the shared checks.
 #include "tests/models/interconnect/interconnectcases.h"
 
-#include "core/partstress/product.h"
 #include "models/interconnect/interconnectformulas.h"
 #include "models/interconnect/interconnectwindows.h"
 
@@ -11,11 +10,12 @@ namespace windowcases {
 namespace {
 
 // The menu's one-item lists and buttons set no menu type; each window reads
-// its environment factor by environment alone.
+// its environment factor by environment alone, the connector from the table
+// of its part's quality class (MIL-SPEC) when it calculates.
 const WindowFamily coils{"cmbCOILS", nullptr, "PSM_Coil", nullptr, "pe"};
 const WindowFamily relays{"cmbrel", nullptr, "PSM_rel", nullptr, "pe"};
-const WindowFamily connectors{"cmdconnec", nullptr, "PSML", nullptr, "pe"};
-const WindowFamily connections{"cmdconnetions", nullptr, "con_envirF", nullptr, "con_envirF"};
+const WindowFamily connectors{"cmdconnec", nullptr, "PSM_inter_MIL", nullptr, "PE", "envir", true};
+const WindowFamily connections{"cmdconnetions", nullptr, "con_envirF", nullptr, "con_envirF", "con_envir"};
 const WindowFamily interconnections{"cmdinterconnection", nullptr, "Envir_Inter", nullptr, "pe"};
 
 const QString invalid = invalidResultMessage;
@@ -103,7 +103,7 @@ const QList<WindowCase> &interconnectWindows()
                      .arm = {{"cmbfr", "Solid state"}},
                      .refusals = {missingChoice(" Choise QF", "cmbQF", "Lower"),
                                   emptyBox("Input value for number of R", "txtn", "2.5")},
-                     .rate = [] { return double(productRoundedOnce({3, 4, 2.5, 0.4f})); },
+                     .rate = [] { return double(relayPartRate(3, 4, 2.5, 0.4f)); },
                      .sub = "Solid state",
                      .arming = {picked("cmbQF", "MIL-SPEC", false), picked("cmbfr", "Hybrid", true),
                                 left("txtn", "2", false)}}})
@@ -111,7 +111,11 @@ const QList<WindowCase> &interconnectWindows()
                    {{.key = "CONNECTIONS",
                      .window = &windowOf<frmPSMconnection>,
                      .caption = "Connections",
-                     .controls = {.calculate = "CmdcompC", .back = "cmdb", .result = "Lblrate", .count = "txtNumC"},
+                     .controls = {.calculate = "CmdcompC",
+                                  .back = "cmdb",
+                                  .result = "Lblrate",
+                                  .count = "txtNumC",
+                                  .environment = "Lb_envir"},
                      .notArmed = "Press back button or choose next connection",
                      .arm = {{"Cb_type", "Crimp"}},
                      .refusals = {{.message = "Enter number of connections",
@@ -119,7 +123,7 @@ const QList<WindowCase> &interconnectWindows()
                                    .focus = "txtNumC",
                                    .answer = {"txtNumC", "2"}},
                                   missingChoice("Choise QF", "Cb_gr", "Manual, lower (crimp)")},
-                     .rate = [] { return double(productRoundedOnce({20, 2, 0.00026f, 2})); },
+                     .rate = [] { return double(connectionPartRate(20, 2, 0.00026f, 2)); },
                      .sub = "Crimp",
                      .arming = {picked("Cb_gr", "Automated (crimp)", false), picked("Cb_type", "Weld", true),
                                 left("txtNumC", "3", false)}}})
@@ -142,7 +146,7 @@ const QList<WindowCase> &interconnectWindows()
                      .rate =
                          [] {
                              return double(
-                                 productRoundedOnce({3, 2, connectorBaseRate(40), 3, connectorActivePinsFactor(11)}));
+                                 connectorPartRate(3, 2, connectorBaseRate(40), 3, connectorActivePinsFactor(11)));
                          },
                      .arming = {picked("cmbq", "LOWER QUALITY", false), picked("cmbG", "26", false),
                                 picked("cmbM", "0 to 0.05", true), left("txtn", "2", false),
