@@ -167,7 +167,9 @@ QLineEdit *PartStressForm::addBox(QWidget *container, const char *name, const QS
     QLineEdit *box = makeBox(container, name);
     fitBoxTo(box, options.holds.value_or(calculation_.precision() == Precision::Double ? BoxHolds::Double
                                                                                       : BoxHolds::Single));
-    addRow(container, caption, box, options.unit.isEmpty() ? nullptr : new QLabel(options.unit, container));
+    addRow(container, caption, box);
+    // The unit right after the box, however wide the inputs above it are.
+    if (!options.unit.isEmpty()) addNextTo(container, QString(), new QLabel(options.unit, container));
     QLabel *factorLabel = nullptr;
     if (options.factor) {
         factorLabel = addValueRow(container, options.factor->labelCaption, options.factor->label,
