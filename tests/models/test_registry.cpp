@@ -3,11 +3,7 @@
 // bar) with no list or label cutting its text, keeps its shape when
 // maximised, and lines up the inputs of its stacked frames at the width of
 // what each holds. The program's other windows fit that screen too.
-#include "core/environmentwindow.h"
-#include "core/partcount/partcountsteps.h"
-#include "core/partcount/partcountsummary.h"
 #include "core/partstress/menu.h"
-#include "core/report/reportwindow.h"
 #include "core/runvalues.h"
 #include "models/registry.h"
 #include "tests/models/casetables.h"
@@ -214,27 +210,11 @@ private slots:
     // The program's other windows fit the same room: the part-stress menu,
     // the environment window, the part-count steps and their summary, and the
     // report as it opens, with a circuit of 70 rows chosen.
-    void otherWindowsFitTheRoom_data()
-    {
-        QTest::addColumn<void *>("window");
-        const std::pair<const char *, Form *> windows[] = {
-            {"frmPSM_base", &form<frmPSM_base>()}, {"frmEnv", &form<frmEnv>()},
-            {"frmVokar1", &form<frmVokar1>()},     {"frmVokar2", &form<frmVokar2>()},
-            {"FrmTR", &form<FrmTR>()},             {"FrmVokarconnectors", &form<FrmVokarconnectors>()},
-            {"Frmcon", &form<Frmcon>()},           {"FrmVokar6", &form<FrmVokar6>()},
-            {"Frm_total", &form<Frm_total>()},     {"Form1", &form<Form1>()},
-        };
-        for (const auto &[name, window] : windows) QTest::newRow(name) << static_cast<void *>(window);
-    }
+    void otherWindowsFitTheRoom_data() { windowcases::addOtherWindowRows(); }
     void otherWindowsFitTheRoom()
     {
-        QFETCH(void *, window);
-        Form &w = *static_cast<Form *>(window);
         MessageWatcher watcher;
-        recordRows("board", 70, 0.25);
-        w.showForm();
-        if (auto *circuits = w.findChild<PickList *>("cmbName")) pick(circuits, "board");
-        QApplication::processEvents();
+        Form &w = windowcases::openOtherWindow();
         const QSize frame = w.frameGeometry().size();
         QVERIFY2(frame.width() <= targetRoom.width() && frame.height() <= targetRoom.height(),
                  qPrintable(sizeText(frame)));

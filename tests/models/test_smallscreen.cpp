@@ -4,11 +4,7 @@
 // area that scrolls, and a whole part is still entered, scrolled into sight
 // control by control, calculated and recorded (shown only, where the window
 // records nothing).
-#include "core/environmentwindow.h"
-#include "core/partcount/partcountsteps.h"
-#include "core/partcount/partcountsummary.h"
 #include "core/partstress/menu.h"
-#include "core/report/reportwindow.h"
 #include "core/runvalues.h"
 #include "models/registry.h"
 #include "tests/models/casetables.h"
@@ -118,28 +114,11 @@ private slots:
 
     // The program's other windows, the report with a circuit of 70 rows
     // chosen.
-    void otherWindowOpensWithinTheScreen_data()
-    {
-        QTest::addColumn<void *>("window");
-        const std::pair<const char *, Form *> windows[] = {
-            {"frmPSM_base", &form<frmPSM_base>()}, {"frmEnv", &form<frmEnv>()},
-            {"frmVokar1", &form<frmVokar1>()},     {"frmVokar2", &form<frmVokar2>()},
-            {"FrmTR", &form<FrmTR>()},             {"FrmVokarconnectors", &form<FrmVokarconnectors>()},
-            {"Frmcon", &form<Frmcon>()},           {"FrmVokar6", &form<FrmVokar6>()},
-            {"Frm_total", &form<Frm_total>()},     {"Form1", &form<Form1>()},
-        };
-        for (const auto &[name, window] : windows) QTest::newRow(name) << static_cast<void *>(window);
-    }
+    void otherWindowOpensWithinTheScreen_data() { addOtherWindowRows(); }
     void otherWindowOpensWithinTheScreen()
     {
-        QFETCH(void *, window);
-        Form &w = *static_cast<Form *>(window);
         MessageWatcher watcher;
-        recordRows("board", 70, 0.25);
-        environmentCode = "GF";
-        circuitName = "board";
-        w.showForm();
-        if (auto *circuits = w.findChild<PickList *>("cmbName")) pick(circuits, "board");
+        Form &w = openOtherWindow();
         verifyWithinTheScreen(w);
         w.closeForm();
     }

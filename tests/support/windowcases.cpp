@@ -1,6 +1,10 @@
 #include "tests/support/windowcases.h"
 
+#include "core/environmentwindow.h"
+#include "core/partcount/partcountsteps.h"
+#include "core/partcount/partcountsummary.h"
 #include "core/partstress/menu.h"
+#include "core/report/reportwindow.h"
 #include "core/platform/numbers.h"
 #include "core/runvalues.h"
 #include "tests/support/testdatasource.h"
@@ -452,6 +456,32 @@ void checkUnusableEnvironmentFactor(const WindowCase &c, const QString &stored, 
         QCOMPARE(rows(), 1);
         QVERIFY(holds(rate));
     }
+}
+
+void addOtherWindowRows()
+{
+    QTest::addColumn<void *>("window");
+    const std::pair<const char *, Form *> windows[] = {
+        {"frmPSM_base", &form<frmPSM_base>()}, {"frmEnv", &form<frmEnv>()},
+        {"frmVokar1", &form<frmVokar1>()},     {"frmVokar2", &form<frmVokar2>()},
+        {"FrmTR", &form<FrmTR>()},             {"FrmVokarconnectors", &form<FrmVokarconnectors>()},
+        {"Frmcon", &form<Frmcon>()},           {"FrmVokar6", &form<FrmVokar6>()},
+        {"Frm_total", &form<Frm_total>()},     {"Form1", &form<Form1>()},
+    };
+    for (const auto &[name, window] : windows) QTest::newRow(name) << static_cast<void *>(window);
+}
+
+Form &openOtherWindow()
+{
+    QFETCH(void *, window);
+    Form &w = *static_cast<Form *>(window);
+    environmentCode = "GF";
+    circuitName = "board";
+    recordRows("board", 70, 0.25);
+    w.showForm();
+    if (auto *circuits = w.findChild<PickList *>("cmbName")) pick(circuits, "board");
+    QApplication::processEvents();
+    return w;
 }
 
 } // namespace windowcases

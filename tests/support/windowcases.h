@@ -210,4 +210,13 @@ void addUnusableEnvironmentRows(const QList<WindowCase> &cases);
 void checkUnusableEnvironmentFactor(const WindowCase &c, const QString &stored, const QString &fault,
                                     int edition);
 
+// ---- the program's other windows ----
+// A data column "window": one row for each window of the program that is no
+// model window (the part-stress menu, the environment window, the
+// part-count steps and their summary, the report).
+void addOtherWindowRows();
+// Opens the row's window as a user meets it, the report with a circuit of 70
+// rows chosen; the caller closes it.
+Form &openOtherWindow();
+
 } // namespace windowcases
