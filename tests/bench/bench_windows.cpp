@@ -352,7 +352,9 @@ void quietRaise(QtMsgType type, const QMessageLogContext &context, const QString
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A full-HD screen: every window opens at its own size, none scrolls its
+    // controls within a smaller screen, as the plain window does not.
+    useOffscreenPlatform(QSize(1920, 1080));
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     otherMessages = qInstallMessageHandler(quietRaise);
