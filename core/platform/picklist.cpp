@@ -24,11 +24,18 @@ PickList::PickList(QWidget *parent) : QComboBox(parent)
         if (picked_) emit picked(itemText(index));
     });
     // The combo box selects the first item added to an empty list; a pick
-    // list shows nothing until the user picks.
+    // list shows nothing until the user picks. The tooltip follows what the
+    // list shows once the items are in, not what the combo box selects
+    // meanwhile.
+    connect(model(), &QAbstractItemModel::rowsAboutToBeInserted, this, [this] { inserting_ = true; });
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this] {
+        inserting_ = false;
         if (!picked_) setCurrentIndex(-1);
+        else showCutTextInToolTip();
     });
-    connect(this, &QComboBox::currentIndexChanged, this, [this] { showCutTextInToolTip(); });
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        if (!inserting_) showCutTextInToolTip();
+    });
 }
 
 void PickList::wheelEvent(QWheelEvent *event) { event->ignore(); }
@@ -77,10 +84,14 @@ void PickList::resizeEvent(QResizeEvent *event)
 void PickList::showCutTextInToolTip()
 {
     const QString shown = text();
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    // The style draws the text a pixel in from each side of its field.
-    const bool cut = !shown.isEmpty() && fontMetrics().horizontalAdvance(shown) > field.width() - 2;
+    bool cut = false;
+    if (!shown.isEmpty()) {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QRect field =
+            style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        // The style draws the text a pixel in from each side of its field.
+        cut = fontMetrics().horizontalAdvance(shown) > field.width() - 2;
+    }
     setToolTip(cut ? shown : QString());
 }

@@ -43,4 +43,5 @@ private:
     void showCutTextInToolTip();
 
     bool picked_ = false;
+    bool inserting_ = false; // items are being added
 };

@@ -199,6 +199,46 @@ private slots:
         capped->setStyle(nullptr);
     }
 
+    // Items added to a list that shows nothing leave it showing nothing and
+    // without a tooltip, also where the first of them is longer than the
+    // list; added to a list with a pick, before it or after it, they keep
+    // the pick and its tooltip.
+    void pickListTooltipFollowsWhatItShows()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        PickList *list = makePickList(&window, "cmbCapped");
+        layout->addWidget(list);
+        const QString longItem = QString("Hermetic:SMT, DIPs w/Solder or Weld Seal; ").repeated(4);
+        list->addItems({longItem, "short"});
+        list->fitToItems();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(list->width() < list->fontMetrics().horizontalAdvance(longItem));
+        QVERIFY(list->text().isEmpty());
+        QVERIFY(list->toolTip().isEmpty());
+        list->addItems({longItem + " too", "short too"});
+        QVERIFY(list->text().isEmpty());
+        QVERIFY(list->toolTip().isEmpty());
+
+        pick(list, longItem);
+        QCOMPARE(list->toolTip(), longItem);
+        list->insertItem(0, "first");
+        list->addItem("last");
+        QCOMPARE(list->text(), longItem);
+        QCOMPARE(list->toolTip(), longItem);
+        pick(list, "short");
+        QVERIFY(list->toolTip().isEmpty());
+        list->insertItem(0, longItem + " first");
+        QCOMPARE(list->text(), QString("short"));
+        QVERIFY(list->toolTip().isEmpty());
+
+        pick(list, longItem + " too");
+        QCOMPARE(list->toolTip(), longItem + " too");
+        list->clearText();
+        QVERIFY(list->toolTip().isEmpty());
+    }
+
     // A box fitted to what it holds shows the longest such text whole, and
     // one character more no longer: counts and temperatures are narrower
     // than decimals of single precision, and those than decimals of double
