@@ -1,12 +1,13 @@
-// Speed of opening the model windows of the part-stress method, as the menu
-// opens them, beside plain Qt doing the same work: the same controls in a
-// plain window and the same statements through plain QSqlQuery over the same
-// data source.
+// Speed of opening the part-stress menu and the model windows it opens,
+// beside plain Qt doing the same work: the same controls in a plain window
+// and the same statements through plain QSqlQuery over the same data source.
 //
-// All 55 windows are measured: each opens in a few milliseconds, and they
-// differ in what costs (frames stacked in columns, many or few lists, lists
-// filled from tables or fixed, reads by type or by environment), so a cost
-// that one family of windows adds would hide in a sample.
+// The menu is opened as a whole, its lists filled for the environment. All 55
+// model windows are opened as the menu's picks open them: each opens in a few
+// milliseconds, and they differ in what costs (frames stacked in columns,
+// many or few lists, lists filled from tables or fixed, reads by type or by
+// environment), so a cost that one family of windows adds would hide in a
+// sample.
 //
 // The baseline of a window is taken from the real window once it has opened:
 // its widget tree (frames as QGroupBox with their grid rows, QComboBox,
@@ -15,10 +16,12 @@
 // gives them with their bound values written in. The baseline runs those
 // statements, reading every row, builds the controls
 // with the lists filled from them, shows the window, centres it once and
-// lets it lay out. Each window is timed from the menu's pick until the window
-// has been shown and its events handled; closing is not timed.
+// lets it lay out. Each window is timed from its opening (the menu's pick,
+// for a model window) until the window has been shown and its events
+// handled; closing is not timed.
 //
-// Exits 1 when opening the whole set takes more than 1.1 times its baseline.
+// Exits 1 when opening the menu, or the whole set of model windows, takes
+// more than 1.1 times its baseline.
 #include "core/partstress/menu.h"
 #include "core/runvalues.h"
 #include "models/registry.h"
@@ -39,6 +42,7 @@
 #include <QScreen>
 #include <QSqlQuery>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <sqlite3.h>
 #include <vector>
@@ -92,6 +96,7 @@ struct Plan {
     QString caption;
     Node root; // the window's own layout
     std::vector<Statement> statements;
+    std::vector<Statement> closing; // what closing the window runs (untimed)
     int controls = 0;
 };
 
@@ -339,6 +344,70 @@ struct MenuPick {
     QCoreApplication::processEvents();
 }
 
+// The menu's opening, as the environment window opens it, and its events
+// handled.
+[[gnu::noinline]] void openMenu(frmPSM_base &menu)
+{
+    menu.showForm();
+    QCoreApplication::processEvents();
+}
+
+void closeReal(Form *form)
+{
+    form->closeForm();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The opening of a real window beside the plain window of its controls.
+struct Opening {
+    QByteArray what; // the window and the number of its statements
+    bench::Pair time;
+    bool recorded = true; // every control of the window was found in its layouts
+};
+
+// Times the opening of the real window `form` by `open` beside the plain
+// window that its first opening gives the plan of: its controls and, traced
+// on the program's connection, its statements, and those of its closing.
+// The plain window's closing runs the statements of the real one's (the menu
+// of Tarkesh empties the work table), so that each side opens after the same
+// work; closing is not timed.
+Opening timeOpening(Form *form, const std::function<void()> &open, sqlite3 *program, int runs)
+{
+    Opening o;
+    Plan plan;
+    sqlite3_trace_v2(program, SQLITE_TRACE_STMT, &traceStatement, &plan.statements);
+    open();
+    sqlite3_trace_v2(program, 0, nullptr, nullptr);
+    plan.caption = form->windowTitle();
+    plan.root = recordLayout(form->layout(), plan);
+    const int controls = int(form->findChildren<QGroupBox *>().size() + form->findChildren<QComboBox *>().size()
+                             + form->findChildren<QLineEdit *>().size() + form->findChildren<QLabel *>().size()
+                             + form->findChildren<QPushButton *>().size());
+    if (controls != plan.controls) {
+        std::printf("%s: %d controls, %d of them in layouts\n", qPrintable(form->objectName()), controls,
+                    plan.controls);
+        o.recorded = false;
+    }
+    const std::vector<QStringList> rows = runStatements(plan.statements);
+    std::vector<bool> used(rows.size(), false);
+    bindLists(plan.root, rows, used);
+    sqlite3_trace_v2(program, SQLITE_TRACE_STMT, &traceStatement, &plan.closing);
+    closeReal(form);
+    sqlite3_trace_v2(program, 0, nullptr, nullptr);
+
+    std::unique_ptr<QWidget> plain;
+    const auto closePlain = [&] {
+        plain.reset();
+        runStatements(plan.closing);
+    };
+    o.time = bench::bestOf(
+        runs, open, [&] { plain.reset(openPlain(plan)); }, [form] { closeReal(form); }, closePlain);
+    closeReal(form);
+    plain.reset();
+    o.what = form->objectName().toUtf8() + " (" + QByteArray::number(plan.statements.size()) + " statements)";
+    return o;
+}
+
 // The offscreen platform's word on every raise() of a window, said on both
 // sides, is left out of the output.
 QtMessageHandler otherMessages = nullptr;
@@ -366,11 +435,26 @@ int main(int argc, char **argv)
         std::printf("the program's SQLite connection was not found\n");
         return 1;
     }
+    // Closing the menu of Tarkesh empties the work table. That closing is
+    // not timed, but a write that waited for the disk would leave the next
+    // opening, on either side, to a machine that has just been idle.
+    sqlite3_exec(program, "pragma synchronous = off", nullptr, nullptr, nullptr);
     environmentCode = QStringLiteral("GB");
     circuitName = QStringLiteral("bench");
     MessageWatcher watcher;
 
     frmPSM_base &menu = form<frmPSM_base>();
+
+    // The menu first, closed and opened again as a whole; then the model
+    // windows, opened as its picks open them, with the menu shown behind.
+    // The menu's figure is one window's, not a sum over 55: it is taken over
+    // five times the runs, so that a busy moment of the machine does not
+    // decide it.
+    const int menuRuns = 5 * runs;
+    std::printf("opening the part-stress menu in environment GB; best of %d runs\n", menuRuns);
+    const Opening m = timeOpening(&menu, [&menu] { openMenu(menu); }, program, menuRuns);
+    bench::report(m.what.constData(), m.time.candidate, m.time.baseline, bound);
+    bool recorded = m.recorded;
     menu.showForm();
 
     std::vector<MenuPick> picks;
@@ -378,50 +462,15 @@ int main(int argc, char **argv)
         for (const ModelWindow &w : modelWindows())
             if (w.place == control.place) picks.push_back({&control, &w, &w.form()});
 
-    const auto open = [&menu](const MenuPick &p) { return [&menu, p] { openReal(menu, p); }; };
-    const auto closeReal = [](Form *form) {
-        return [form] {
-            form->closeForm();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        };
-    };
-
     std::printf("opening the %d model windows in environment GB; best of %d runs each\n", int(picks.size()),
                 runs);
     double candidateTotal = 0, baselineTotal = 0;
-    bool recorded = true;
     for (const MenuPick &p : picks) {
-        // The real window's statements and controls, recorded once.
-        Plan plan;
-        sqlite3_trace_v2(program, SQLITE_TRACE_STMT, &traceStatement, &plan.statements);
-        openReal(menu, p);
-        sqlite3_trace_v2(program, 0, nullptr, nullptr);
-        plan.caption = p.form->windowTitle();
-        plan.root = recordLayout(p.form->layout(), plan);
-        const int controls = int(p.form->findChildren<QGroupBox *>().size() + p.form->findChildren<QComboBox *>().size()
-                                 + p.form->findChildren<QLineEdit *>().size()
-                                 + p.form->findChildren<QLabel *>().size()
-                                 + p.form->findChildren<QPushButton *>().size());
-        if (controls != plan.controls) {
-            std::printf("%s: %d controls, %d of them in layouts\n", qPrintable(p.form->objectName()), controls,
-                        plan.controls);
-            recorded = false;
-        }
-        const std::vector<QStringList> rows = runStatements(plan.statements);
-        std::vector<bool> used(rows.size(), false);
-        bindLists(plan.root, rows, used);
-        closeReal(p.form)();
-
-        std::unique_ptr<QWidget> plain;
-        const bench::Pair t = bench::bestOf(
-            runs, open(p), [&] { plain.reset(openPlain(plan)); }, closeReal(p.form), [&] { plain.reset(); });
-        closeReal(p.form)();
-        plain.reset();
-        const QByteArray what = p.form->objectName().toUtf8() + " (" + QByteArray::number(plan.statements.size())
-                                + " statements)";
-        bench::report(what.constData(), t.candidate, t.baseline, 0);
-        candidateTotal += t.candidate;
-        baselineTotal += t.baseline;
+        const Opening o = timeOpening(p.form, [&menu, p] { openReal(menu, p); }, program, runs);
+        bench::report(o.what.constData(), o.time.candidate, o.time.baseline, 0);
+        candidateTotal += o.time.candidate;
+        baselineTotal += o.time.baseline;
+        recorded = recorded && o.recorded;
     }
     bench::report("all model windows", candidateTotal, baselineTotal, bound);
     if (!watcher.messages().isEmpty()) {
