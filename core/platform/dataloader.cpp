@@ -173,6 +173,10 @@ const char *publicOpenSql = "select coalesce((select bool_or(a.grantee = 0 and a
                             " from aclexplode(coalesce(n.nspacl, acldefault('n', n.nspowner))) a), false)"
                             " from pg_namespace n where n.nspname = 'public'";
 
+// A truth value of the catalog, which the queries give as 1 or 0 (the
+// driver may give a boolean as a character).
+bool isSet(const QVariant &value) { return value.toInt() == 1; }
+
 bool readServer(QSqlDatabase &db, const QString &desk, Server *server, QString *error)
 {
     Rows rows;
@@ -180,8 +184,9 @@ bool readServer(QSqlDatabase &db, const QString &desk, Server *server, QString *
                       {serverChecks,
                        QStringLiteral(
                            "select session_user, current_user, d.datname, pg_get_userbyid(d.datdba),"
-                           " quote_ident(pg_get_userbyid(d.datdba)), pg_has_role(session_user, d.datdba, 'MEMBER'),"
-                           " n.oid is not null, coalesce(pg_has_role(current_user, n.nspowner, 'USAGE'), false), (%1)"
+                           " quote_ident(pg_get_userbyid(d.datdba)), pg_has_role(session_user, d.datdba, 'MEMBER')::int,"
+                           " (n.oid is not null)::int, coalesce(pg_has_role(current_user, n.nspowner, 'USAGE'), false)::int,"
+                           " (%1)::int"
                            " from pg_database d left join pg_namespace n on n.nspname = 'public'"
                            " where d.datname = current_database()")
                            .arg(QLatin1String(publicOpenSql))},
@@ -194,10 +199,10 @@ bool readServer(QSqlDatabase &db, const QString &desk, Server *server, QString *
     server->database = row[2].toString();
     server->owner = row[3].toString();
     server->quotedOwner = row[4].toString();
-    server->actsAsOwner = row[5].toBool();
-    server->hasPublic = row[6].toBool();
-    server->mayClosePublic = row[7].toBool();
-    server->publicOpen = row[8].toBool();
+    server->actsAsOwner = isSet(row[5]);
+    server->hasPublic = isSet(row[6]);
+    server->mayClosePublic = isSet(row[7]);
+    server->publicOpen = isSet(row[8]);
 
     rows.clear();
     if (!runStatement(db,
@@ -212,17 +217,17 @@ bool readServer(QSqlDatabase &db, const QString &desk, Server *server, QString *
     if (desk.isEmpty()) return true;
     rows.clear();
     if (!runStatement(db,
-                      {serverChecks, QStringLiteral("select r.rolsuper, n.oid is not null,"
-                                                    " coalesce(obj_description(n.oid, 'pg_namespace') = ?, false)"
+                      {serverChecks, QStringLiteral("select r.rolsuper::int, (n.oid is not null)::int,"
+                                                    " coalesce(obj_description(n.oid, 'pg_namespace') = ?, false)::int"
                                                     " from pg_roles r left join pg_namespace n on n.nspname = r.rolname"
                                                     " where r.rolname = ?")},
                       error, nullptr, {deskMark, desk}, &rows))
         return false;
     server->deskExists = !rows.isEmpty();
     if (server->deskExists) {
-        server->deskSuperuser = rows[0][0].toBool();
-        server->deskSchema = rows[0][1].toBool();
-        server->deskMarked = rows[0][2].toBool();
+        server->deskSuperuser = isSet(rows[0][0]);
+        server->deskSchema = isSet(rows[0][1]);
+        server->deskMarked = isSet(rows[0][2]);
     }
     return true;
 }
@@ -269,9 +274,10 @@ Outcome closePublic(QSqlDatabase &db, const Server &server, QString *error, QStr
 {
     Rows rows;
     if (!runStatement(db, {serverChecks, closedPublicStatement()}, error)
-        || !runStatement(db, {serverChecks, QLatin1String(publicOpenSql)}, error, nullptr, {}, &rows))
+        || !runStatement(db, {serverChecks, QStringLiteral("select (%1)::int").arg(QLatin1String(publicOpenSql))},
+                         error, nullptr, {}, &rows))
         return Outcome::Failed;
-    if (rows.isEmpty() || rows[0][0].toBool()) {
+    if (rows.isEmpty() || isSet(rows[0][0])) {
         // A grant of another role than the schema's owner stays.
         Server asIfBarred = server;
         asIfBarred.mayClosePublic = false;
