@@ -6,8 +6,10 @@
 //
 // The server is the one VOKAR_TEST_PG names (without one the cases are
 // skipped). Its login must own the test database and may create roles
-// (CREATEROLE); the roles the test creates log in with a password, from the
-// same host. They are vokar_test_desk_1, vokar_test_desk_2 (each with a schema
+// (CREATEROLE), and the database's schema public is as PostgreSQL 15 and
+// later create it (owned by the database's owner); the roles the test
+// creates log in with a password, from the same host. They are
+// vokar_test_desk_1, vokar_test_desk_2 (each with a schema
 // of its name), vokar_test_nodesk, vokar_test_admin_2 (a member of the test's
 // login: a second administrator), vokar_test_other (with a schema that is not
 // a desk's) and vokar_test_schema_owner (which owns public for a while); the
@@ -132,12 +134,13 @@ class TestDeskUsers : public QObject {
     {
         const QString login = testLogin();
         if (!queryRows("select 1 from pg_roles where rolname = ?", {schemaOwner}, admin()).isEmpty()) {
+            const QString owner =
+                queryRows("select pg_get_userbyid(nspowner) from pg_namespace where nspname = 'public'", {},
+                          admin())[0][0];
             execSql(QStringLiteral("grant %1 to %2").arg(schemaOwner, login), {}, admin());
-            execSql("alter schema public owner to pg_database_owner", {}, admin());
+            if (owner == schemaOwner || owner == login)
+                execSql("alter schema public owner to pg_database_owner", {}, admin());
             execSql(QStringLiteral("revoke %1 from %2").arg(schemaOwner, login), {}, admin());
-        } else if (queryRows("select pg_get_userbyid(nspowner) from pg_namespace where nspname = 'public'", {},
-                             admin())[0][0] == login) {
-            execSql("alter schema public owner to pg_database_owner", {}, admin());
         }
         execSql("revoke create on schema public from public", {}, admin());
         execSql("drop operator if exists public.= (varchar, varchar)", {}, admin());
