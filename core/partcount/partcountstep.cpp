@@ -32,7 +32,7 @@ std::optional<int> transistorKey(const TypeRates &types, const QString &partType
                                        " where %2 = ? and %3 = ?")
                             .arg(types.rates.table, types.rates.keyColumn, types.envColumn);
     if (!openQuery(sql, {partType, environmentCode})) return std::nullopt;
-    const std::optional<float> key = toFactor(sharedRecordset().field(QStringLiteral("key_text")));
+    const std::optional<float> key = toSingle(sharedRecordset().field(QStringLiteral("key_text")));
     sharedRecordset().close();
     if (!key) {
         reportNotNumber(types.rates.table, QStringLiteral("key"),

@@ -41,13 +41,22 @@ void CalculationSequence::press(const std::function<std::optional<double>()> &co
     }
     for (const Step &step : steps_)
         if (!step()) return;
+    const auto refuseResult = [&] {
+        if (result) result->clear();
+        showMessage(window_, invalidResultMessage);
+    };
+    // An environment factor that could not be read is never used: not even
+    // where the formula adds it rather than multiplying by it.
+    if (environmentUnreadable_) {
+        refuseResult();
+        return;
+    }
     const std::optional<double> rate = compute();
     if (!rate) return;
     const StoredRate stored = storeRule(*rate, precision_, !recordsNothing_);
     lastRate_ = stored.value;
     if (!stored.accepted) {
-        if (result) result->clear();
-        showMessage(window_, invalidResultMessage);
+        refuseResult();
         return;
     }
     if (!recordsNothing_ && !record(stored.value)) {

@@ -1,8 +1,9 @@
 #pragma once
 // The press of "Calculate" in a model window: refused while the window is
 // not armed (a window that records), then the window's checks and steps in
-// their order, its formula, and the store rule that decides what the window
-// keeps, shows and records.
+// their order, the refusal of a window that holds no environment factor, its
+// formula, and the store rule that decides what the window keeps, shows and
+// records.
 #include "core/partstress/vocabulary.h"
 
 #include <QString>
@@ -52,6 +53,11 @@ public:
     void setRecordsNothing() { recordsNothing_ = true; }
     bool recordsNothing() const { return recordsNothing_; }
     Precision precision() const { return precision_; }
+    // Whether the window's environment factor could not be read (at Load, or
+    // by a step of the press): the press is then refused after the window's
+    // checks and steps, as a result that is not valid, and the formula does
+    // not run.
+    void setEnvironmentUnreadable(bool unreadable) { environmentUnreadable_ = unreadable; }
 
     // A step of the window's own; false stops the press.
     void addStep(Step step) { steps_.push_back(std::move(step)); }
@@ -59,7 +65,8 @@ public:
 
     // The press: `compute` gives the failure rate (no value: the window has
     // refused, its message shown); `record` stores it (false: not stored,
-    // reported); `result` shows what was stored.
+    // reported); `result` shows what was stored. A refused result leaves
+    // `result` empty and the arming as it was.
     void press(const std::function<std::optional<double>()> &compute, const std::function<bool(double)> &record,
                QLabel *result);
 
@@ -70,5 +77,6 @@ private:
     Precision precision_;
     QString notArmedMessage_;
     bool recordsNothing_ = false;
+    bool environmentUnreadable_ = false;
     std::vector<Step> steps_;
 };

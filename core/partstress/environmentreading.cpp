@@ -1,33 +1,48 @@
 #include "core/partstress/environmentreading.h"
 
-std::optional<FieldFactor> readEnvironmentFactor(const EnvironmentSource &source, const QString &environment)
+namespace {
+
+EnvironmentReading fromLastRow(const LastRowFactor &read)
+{
+    if (read.failed) return {std::nullopt, true};
+    return {read.last, false};
+}
+
+} // namespace
+
+EnvironmentReading readEnvironmentFactor(const EnvironmentSource &source, const QString &environment)
 {
     switch (source.kind) {
-    case EnvironmentSource::ByType: {
-        const LastRowFactor read = environmentFactorQuery(source.table, source.keyColumn, source.factorColumn,
-                                                          *source.typeText, environment);
-        if (read.failed) return FieldFactor{0, QString()};
-        return read.last;
+    case EnvironmentSource::ByType:
+        return fromLastRow(environmentFactorQuery(source.table, source.keyColumn, source.factorColumn,
+                                                  *source.typeText, environment));
+    case EnvironmentSource::ByEnvironment: {
+        std::optional<FieldFactor> read =
+            environmentFactorLookup(source.table, source.keyColumn, source.factorColumn, environment);
+        const bool unreadable = !read;
+        return {std::move(read), unreadable};
     }
-    case EnvironmentSource::ByEnvironment:
-        return environmentFactorLookup(source.table, source.keyColumn, source.factorColumn, environment);
     case EnvironmentSource::ByEnvironmentLastRow:
-        return environmentFactorLastRow(source.table, source.keyColumn, source.factorColumn, environment);
+        return fromLastRow(environmentFactorLastRow(source.table, source.keyColumn, source.factorColumn,
+                                                    environment));
     case EnvironmentSource::None:
         break;
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<FieldFactor> readListedEnvironment(const std::vector<ListedEnvironment> &tables,
-                                                 const QString &item, const QString &environment)
+EnvironmentReading readListedEnvironment(const std::vector<ListedEnvironment> &tables, const QString &item,
+                                         const QString &environment)
 {
-    std::optional<FieldFactor> read;
+    EnvironmentReading read;
     for (const ListedEnvironment &t : tables) {
         if (t.item != item) continue;
-        // A factor that cannot be read is reported by the data layer.
-        if (auto value = environmentFactorLastRow(t.table, t.envColumn, t.factorColumn, environment))
-            read = std::move(value);
+        // A later table of the same item that has a row wins; one whose
+        // factor cannot be read leaves none for this press.
+        const EnvironmentReading table =
+            fromLastRow(environmentFactorLastRow(t.table, t.envColumn, t.factorColumn, environment));
+        if (table.unreadable) return table;
+        if (table.factor) read = table;
     }
     return read;
 }

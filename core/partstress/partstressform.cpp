@@ -1,6 +1,5 @@
 #include "core/partstress/partstressform.h"
 
-#include "core/partstress/environmentreading.h"
 #include "core/platform/widgets.h"
 #include "core/runvalues.h"
 
@@ -295,11 +294,18 @@ void PartStressForm::requireText(QLineEdit *box, const QString &message)
 // ---------------------------------------------------------------------------
 // Load and "Back".
 
-void PartStressForm::showEnvironmentFactor(const std::optional<FieldFactor> &read)
+void PartStressForm::showEnvironmentFactor(const EnvironmentReading &read)
 {
-    if (!read) return;
-    environmentFactor = read->value;
-    if (lblenv_) lblenv_->setText(read->text);
+    if (read.unreadable) {
+        environmentFactor = 0;
+        if (lblenv_) lblenv_->clear();
+        calculation_.setEnvironmentUnreadable(true);
+        return;
+    }
+    if (!read.factor) return;
+    environmentFactor = read.factor->value;
+    if (lblenv_) lblenv_->setText(read.factor->text);
+    calculation_.setEnvironmentUnreadable(false);
 }
 
 void PartStressForm::onLoad()
@@ -310,6 +316,7 @@ void PartStressForm::onLoad()
     readyToAdd = false;
     lastRate = 0;
     environmentFactor = 0;
+    calculation_.setEnvironmentUnreadable(false);
     showEnvironmentFactor(readEnvironmentFactor(environment_, environmentCode));
     for (const DataList &d : dataLists_) {
         const std::optional<QStringList> keys = fillKeyList(d.table.table, d.table.keyColumn);

@@ -7,7 +7,11 @@
 //  - Load: centre, fixed list items (given when the list is declared), the
 //    values that the lists and boxes set back to 0 / empty / unarmed (a window
 //    computes only with what it shows), `lastRate` 0, the environment factor,
-//    the data lists filled in their declared order, the first focus;
+//    the data lists filled in their declared order, the first focus. An
+//    environment factor that cannot be read (reported) leaves the factor 0
+//    and its label empty, and every "Calculate" of the visit is refused with
+//    invalidResultMessage after the window's checks: nothing is computed,
+//    shown or recorded;
 //  - a pick in a data list reads its factor (first matching row) and shows it
 //    in the list's label; a factor that cannot be read leaves the list with
 //    no pick, so that its check at "Calculate" asks for one again; a pick in
@@ -26,6 +30,7 @@
 // calls its declaration makes as its own.
 #include "core/partstress/boxtests.h"
 #include "core/partstress/calculation.h"
+#include "core/partstress/environmentreading.h"
 #include "core/partstress/product.h"
 #include "core/partstress/vocabulary.h"
 #include "core/platform/datasource.h"
@@ -124,7 +129,8 @@ protected:
     // through `refuse`); false stops "Calculate".
     void addStep(std::function<bool()> step) { calculation_.addStep(std::move(step)); }
     // Reads πE from the table that the list's item names (every row, the last
-    // wins; no row keeps the value).
+    // wins; no row keeps the value; a factor that cannot be read refuses this
+    // press, and the next ones until a reading succeeds).
     void addEnvironmentReading(PickList *list, std::vector<ListedEnvironment> tables);
     // A factor still 0: the message with the caption as title, focus on the list.
     void requireFactor(FactorRef factor, const QString &message, PickList *list);
@@ -164,7 +170,11 @@ private:
     };
     void back();
     bool leaveCheck(QLineEdit *box, const BoxOptions &options, QLabel *factorLabel, Leave how);
-    void showEnvironmentFactor(const std::optional<FieldFactor> &read);
+    // Takes a reading of πE: the factor and its label, or, where it could not
+    // be read, none, which refuses "Calculate" until a reading succeeds (at
+    // the window's next Load, or at the next press where the list's item
+    // names the table).
+    void showEnvironmentFactor(const EnvironmentReading &read);
     void placeFirstFocus();
     PickList *declareList(QWidget *container, const char *name, const QString &caption);
 

@@ -300,10 +300,9 @@ std::optional<float> factorLookupWhere(const QString &table, const QString &fact
         if (reportMissingRow) reportNoRow(table, keysText(keys));
         return std::nullopt;
     }
-    const std::optional<float> factor = toFactor(set.field(factorColumn));
+    const QVariant field = set.field(factorColumn);
     set.close();
-    if (!factor) reportNotNumber(table, factorColumn, keysText(keys));
-    return factor;
+    return readFactor(field, table, factorColumn, keysText(keys));
 }
 
 std::optional<float> factorLookup(const QString &table, const QString &factorColumn,
@@ -315,16 +314,17 @@ std::optional<float> factorLookup(const QString &table, const QString &factorCol
 namespace {
 
 // Walks the rows of an open query, the last row's factor winning; a field
-// that is not a number stops the walk (reported, naming the row's keys).
+// that cannot be used as a factor stops the walk (reported, naming the row's
+// keys).
 LastRowFactor lastRowOf(const QString &table, const QString &factorColumn, const QString &keys)
 {
     SharedRecordset &set = sharedRecordset();
     LastRowFactor read;
     while (!set.atEnd()) {
-        const std::optional<float> value = toFactor(set.field(factorColumn));
+        const QVariant field = set.field(factorColumn);
+        const std::optional<float> value = readFactor(field, table, factorColumn, keys);
         if (!value) {
             set.close();
-            reportNotNumber(table, factorColumn, keys);
             return {std::nullopt, true};
         }
         read.last = FieldFactor{*value, shortText(*value)};
@@ -366,21 +366,18 @@ std::optional<FieldFactor> environmentFactorLookup(const QString &table, const Q
     }
     const QVariant field = set.field(factorColumn);
     set.close();
-    const std::optional<float> value = toFactor(field);
-    if (!value) {
-        reportNotNumber(table, factorColumn, environment);
-        return std::nullopt;
-    }
+    const std::optional<float> value = readFactor(field, table, factorColumn, environment);
+    if (!value) return std::nullopt;
     return FieldFactor{*value, fieldText(field)};
 }
 
-std::optional<FieldFactor> environmentFactorLastRow(const QString &table, const QString &envColumn,
-                                                    const QString &factorColumn, const QString &environment)
+LastRowFactor environmentFactorLastRow(const QString &table, const QString &envColumn, const QString &factorColumn,
+                                       const QString &environment)
 {
-    if (!openEnvironmentRows(table, envColumn, factorColumn, environment)) return std::nullopt;
+    if (!openEnvironmentRows(table, envColumn, factorColumn, environment)) return {std::nullopt, true};
     const LastRowFactor read = lastRowOf(table, factorColumn, environment);
     sharedRecordset().close();
-    return read.last;
+    return read;
 }
 
 bool appendPartRecord(const QString &caption, double failureRate,
@@ -411,7 +408,10 @@ bool deleteCircuitRows(const QString &name)
 
 bool clearWorkTable() { return execDirect(QStringLiteral("delete from work_table"), {}); }
 
-std::optional<float> toFactor(const QVariant &value)
+namespace {
+
+// The field as a number within the single-precision range, not yet rounded.
+std::optional<double> singleRangeNumber(const QVariant &value)
 {
     if (!value.isValid() || value.isNull()) return std::nullopt;
     double number = 0;
@@ -435,7 +435,36 @@ std::optional<float> toFactor(const QVariant &value)
     }
     if (!ok || !std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max())
         return std::nullopt;
-    return float(number);
+    return number;
+}
+
+} // namespace
+
+std::optional<float> toSingle(const QVariant &value)
+{
+    const std::optional<double> number = singleRangeNumber(value);
+    if (!number) return std::nullopt;
+    return float(*number);
+}
+
+std::optional<float> readFactor(const QVariant &field, const QString &table, const QString &column,
+                                const QString &key)
+{
+    const std::optional<double> value = singleRangeNumber(field);
+    if (!value) {
+        reportNotNumber(table, column, key);
+        return std::nullopt;
+    }
+    // MIL-HDBK-217F has no factor below 0: such a value is a damaged row,
+    // however close to 0 it is.
+    if (*value < 0) {
+        showMessage(nullptr,
+                    QStringLiteral("The value of %1 in table %2 for \"%3\" is negative.").arg(column, table, key),
+                    MsgTitle::Program, MsgIcon::Critical);
+        return std::nullopt;
+    }
+    // -0 is 0.
+    return *value == 0 ? 0.0f : float(*value);
 }
 
 QString fieldText(const QVariant &value)

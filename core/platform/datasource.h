@@ -98,9 +98,9 @@ std::optional<QStringList> fillKeyList(const QString &table, const QString &keyC
                                        const QString &orderColumn = QString());
 
 // The factor of the first row whose key column equals the key text, in single
-// precision; the result set is closed. A missing row or a field that is null
-// or not a number is reported (naming the table and the key) and gives no
-// value.
+// precision; the result set is closed. A missing row, or a field that cannot
+// be used as a factor (see readFactor), is reported (naming the table and the
+// key) and gives no value.
 std::optional<float> factorLookup(const QString &table, const QString &factorColumn,
                                   const QString &keyColumn, const QString &key);
 
@@ -124,7 +124,7 @@ struct FieldFactor {
 
 // What a walk through the rows of an environment found: the factor of the
 // last row, or none where no row matched. `failed` after a failure of the data
-// source or a field that is not a number (reported).
+// source or a field that cannot be used as a factor (reported).
 struct LastRowFactor {
     std::optional<FieldFactor> last;
     bool failed = false;
@@ -138,15 +138,15 @@ LastRowFactor environmentFactorQuery(const QString &table, const QString &typeCo
                                      const QString &environment);
 
 // The first row of a table keyed by environment alone; no value where it has
-// no row or the field is not a number (reported).
+// no row or the field cannot be used as a factor (both reported).
 std::optional<FieldFactor> environmentFactorLookup(const QString &table, const QString &envColumn,
                                                    const QString &factorColumn, const QString &environment);
 
 // The environment factor of every row of the environment, the last one
-// winning; no value where the table has no row or a field is not a number
-// (reported). The result set is closed.
-std::optional<FieldFactor> environmentFactorLastRow(const QString &table, const QString &envColumn,
-                                                    const QString &factorColumn, const QString &environment);
+// winning (see LastRowFactor: a table with no row of the environment gives no
+// factor and no message). The result set is closed.
+LastRowFactor environmentFactorLastRow(const QString &table, const QString &envColumn, const QString &factorColumn,
+                                       const QString &environment);
 
 // Appends one row to work_table. `sub` without a value leaves wt_sub null.
 // True only when the row was stored; a failure has been reported.
@@ -163,7 +163,16 @@ bool clearWorkTable();
 // the key of its row.
 void reportNotNumber(const QString &table, const QString &column, const QString &key);
 
-// Checked conversion of a field to a finite single-precision factor.
-std::optional<float> toFactor(const QVariant &value);
+// A field read as a factor of the handbook: a finite single-precision number
+// of at least 0 (a factor of 0 is one). A field that is null or not a number,
+// and one below 0, which no handbook table holds, cannot be used: reported,
+// naming the table, the column and the key of its row, and no value. Every
+// factor that the windows and the part-count steps read comes through here.
+std::optional<float> readFactor(const QVariant &field, const QString &table, const QString &column,
+                                const QString &key);
+
+// Checked conversion of a field to a finite single-precision number, of any
+// sign.
+std::optional<float> toSingle(const QVariant &value);
 // The field as text, whatever type the driver gives it.
 QString fieldText(const QVariant &value);

@@ -2,9 +2,10 @@
 // window cases through the real widgets on the shipped reference data:
 // opened from the menu, one part recorded after its checks, the events that
 // arm the window again, every label whole after "Calculate", the checks on
-// leaving a box, a click on "Calculate" that leaves a box first, and the
-// focus that only a key moves on. What only one family's windows do is in
-// that family's own test.
+// leaving a box, a click on "Calculate" that leaves a box first, the focus
+// that only a key moves on, and an environment factor in the data source
+// that cannot be used. What only one family's windows do is in that family's
+// own test.
 //
 // Usage: test_model_windows [family] [QtTest options]; the family is the name
 // of one table (resistors, capacitors, semiconductors, microcircuits,
@@ -93,6 +94,24 @@ private slots:
     // that arm on leaving do so also when their check refuses the value.
     void armingEvents_data() { addRowPerWindow(); }
     void armingEvents() { checkArmingEvents(currentCase()); }
+
+    // An environment factor stored as a text, as NULL or below 0 is never
+    // used: reported, and every "Calculate" of the visit refused as an
+    // invalid result, in both programs; the repaired row counts again at the
+    // next visit.
+    void unusableEnvironmentFactor_data()
+    {
+        QList<WindowCase> cases;
+        for (const CaseTable *t : selected()) cases += t->windows();
+        addUnusableEnvironmentRows(cases);
+    }
+    void unusableEnvironmentFactor()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, fault);
+        QFETCH(int, edition);
+        checkUnusableEnvironmentFactor(currentCase(), stored, fault, edition);
+    }
 
     // Calculated, every label shows its whole text.
     void labelsWholeAfterCalculate_data() { addRowPerWindow(); }

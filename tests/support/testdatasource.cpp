@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -44,6 +45,25 @@ void failTestDataSource(const QString &what)
 
 
 QString testDataDir() { return QStringLiteral(VOKAR_DATA_DIR); }
+
+void redeclareTable(const QString &table, bool nullsAllowed)
+{
+    QFile file(testDataDir() + QStringLiteral("/schema.sql"));
+    if (!file.open(QIODevice::ReadOnly)) failTestDataSource(QStringLiteral("cannot read ") + file.fileName());
+    const QRegularExpression declaration(
+        QStringLiteral("^\\s*CREATE\\s+TABLE\\s+%1\\s*\\(").arg(QRegularExpression::escape(table)),
+        QRegularExpression::CaseInsensitiveOption);
+    for (QString statement : splitSqlStatements(QString::fromUtf8(file.readAll()))) {
+        if (!declaration.match(statement).hasMatch()) continue;
+        if (nullsAllowed) statement.replace(QStringLiteral(" NOT NULL"), QString(), Qt::CaseInsensitive);
+        execSql(QStringLiteral("alter table %1 rename to redeclared_rows").arg(table));
+        execSql(statement);
+        execSql(QStringLiteral("insert into %1 select * from redeclared_rows").arg(table));
+        execSql(QStringLiteral("drop table redeclared_rows"));
+        return;
+    }
+    failTestDataSource(QStringLiteral("schema.sql declares no table ") + table);
+}
 
 QString testDatabaseFile() { return folder().filePath(QStringLiteral("vokar.db")); }
 

@@ -42,6 +42,10 @@ QString testDatabaseFile();
 // Runs one statement on the program's connection, or on `db` (fixtures);
 // fails the process on error.
 void execSql(const QString &sql, const QVariantList &values = {}, const QSqlDatabase &db = dbConnection());
+// Recreates a reference table as schema.sql declares it, with the rows it
+// holds: without its NOT NULL constraints where `nullsAllowed`, for a test
+// that stores NULL in a factor, and as declared again afterwards.
+void redeclareTable(const QString &table, bool nullsAllowed);
 // Records n rows of one circuit in work_table by one statement: captions
 // "Part 00001" onwards, sub-types "S1" onwards, each row worth `value`.
 void recordRows(const QString &circuit, int n, double value);

@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QLabel>
+#include <QScopeGuard>
 
 namespace windowcases {
 
@@ -65,6 +66,20 @@ PartStressForm &open(const WindowCase &c, const QString &environment)
     w.showForm();
     activate(&w);
     return w;
+}
+
+PartStressForm &openFromTheMenu(const WindowCase &c, const QString &environment)
+{
+    environmentCode = environment;
+    circuitName = "board";
+    frmPSM_base &menu = form<frmPSM_base>();
+    menu.showForm();
+    activate(&menu);
+    if (auto *list = menu.findChild<PickList *>(QLatin1String(c.family->menuList)))
+        pick(list, c.key);
+    else
+        press(control<QPushButton>(&menu, c.family->menuList));
+    return c.window();
 }
 
 QList<Act> partActs(const WindowCase &c)
@@ -317,6 +332,111 @@ void checkLeavingABox(const WindowCase &c, const QString &box, const QString &te
     if (refused) QCOMPARE(seen.titles[0], captionTitle ? c.caption : QString("Tarkesh"));
     QCOMPARE(seen.focusKept, refused);
     QCOMPARE(seen.text, after);
+}
+
+namespace {
+
+// The row of the window's environment factor in GF, and the key that the
+// data source's message names.
+struct EnvironmentRow {
+    QString table;
+    QString column;
+    QString where;
+    QVariantList values;
+    QString key;
+};
+
+EnvironmentRow environmentRowOf(const WindowCase &c)
+{
+    const WindowFamily &f = *c.family;
+    if (f.envTypeColumn)
+        return {f.envTable, f.envFactorColumn, QString("%1 = ? and envir = ?").arg(f.envTypeColumn),
+                {QString(c.key), "GF"}, QString(c.key) + "\", \"GF"};
+    return {f.envTable, f.envFactorColumn, QString("%1 = ?").arg(f.envColumn), {"GF"}, "GF"};
+}
+
+} // namespace
+
+void addUnusableEnvironmentRows(const QList<WindowCase> &cases)
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("edition");
+    const struct {
+        const char *name, *stored, *fault;
+    } kinds[] = {{"text", "'abc'", "not a number"}, {"NULL", "null", "not a number"}, {"negative", "-2", "negative"}};
+    for (const WindowCase &c : cases)
+        for (const Edition e : {Edition::Tarkesh, Edition::Olvane})
+            for (const auto &k : kinds)
+                QTest::addRow("%s %s %s", qPrintable(c.window().objectName()), k.name,
+                              e == Edition::Olvane ? "Olvane" : "Tarkesh")
+                    << QString(c.key) << QString(k.stored) << QString(k.fault) << int(e);
+}
+
+void checkUnusableEnvironmentFactor(const WindowCase &c, const QString &stored, const QString &fault, int edition)
+{
+    if (stored.startsWith('\'') && testsRunOnPostgres()) QSKIP("PostgreSQL stores no text in a number column");
+    setEdition(Edition(edition));
+    const auto tarkesh = qScopeGuard([] { setEdition(Edition::Tarkesh); });
+    const EnvironmentRow row = environmentRowOf(c);
+    const auto kept = queryRows(QString("select %1 from %2 where %3").arg(row.column, row.table, row.where), row.values);
+    QCOMPARE(kept.size(), 1);
+    // The shipped schema takes no NULL factor: the table declared without it
+    // for the test.
+    const bool null = stored.compare("null", Qt::CaseInsensitive) == 0;
+    if (null) redeclareTable(row.table, true);
+    const auto repair = [&] {
+        execSql(QString("update %1 set %2 = ? where %3").arg(row.table, row.column, row.where),
+                QVariantList{kept[0][0].toDouble()} + row.values);
+        if (null) redeclareTable(row.table, false);
+    };
+    execSql(QString("update %1 set %2 = %3 where %4").arg(row.table, row.column, stored, row.where), row.values);
+    auto repaired = qScopeGuard(repair);
+    const QString message = QString("The value of %1 in table %2 for \"%3\" is %4.").arg(row.column, row.table, row.key, fault);
+    const bool records = !c.notArmed.isEmpty();
+    const bool atCalculate = c.family->environmentAtCalculate;
+
+    MessageWatcher watcher;
+    PartStressForm &w = openFromTheMenu(c);
+    QVERIFY(w.isVisible());
+    QCOMPARE(watcher.texts(), atCalculate ? QStringList() : QStringList{message});
+    if (!atCalculate) {
+        QCOMPARE(watcher.messages()[0].title, programName());
+        QCOMPARE(watcher.messages()[0].icon, QMessageBox::Critical);
+    }
+    QCOMPARE(w.environmentFactor, 0.0f);
+    QCOMPARE(label(w, c.controls.environment), QString());
+    fillPart(w, c);
+    for (int press = 0; press < 2; ++press) {
+        const int seen = watcher.messages().size();
+        calculate(w, c);
+        const QStringList expected = atCalculate ? QStringList{message, invalidResultMessage}
+                                                 : QStringList{invalidResultMessage};
+        QCOMPARE(watcher.texts().mid(seen), expected);
+        QCOMPARE(watcher.messages().last().title, c.caption);
+        QCOMPARE(label(w, c.controls.result), QString());
+        QCOMPARE(label(w, c.controls.environment), QString());
+        QCOMPARE(w.environmentFactor, 0.0f);
+        QCOMPARE(w.lastRate, 0.0);
+        QCOMPARE(rows(), 0);
+        if (records) QVERIFY(w.readyToAdd);
+    }
+
+    repaired.dismiss();
+    repair();
+    w.closeForm();
+    const int seen = watcher.messages().size();
+    PartStressForm &again = openFromTheMenu(c);
+    fillPart(again, c);
+    calculate(again, c);
+    QCOMPARE(watcher.messages().size(), seen);
+    const double rate = c.rate();
+    QCOMPARE(label(again, c.controls.result), c.doublePrecision ? shortText(rate) : shortText(float(rate)));
+    if (records) {
+        QCOMPARE(rows(), 1);
+        QVERIFY(holds(rate));
+    }
 }
 
 } // namespace windowcases

@@ -57,15 +57,18 @@ struct ArmingEvent {
 inline ArmingEvent picked(const char *list, const char *item, bool arms) { return {{list, item}, arms}; }
 inline ArmingEvent left(const char *box, const char *text, bool arms) { return {typedAndLeft(box, text), arms}; }
 
-// Where the menu lists a family's windows and reads their environment factor
-// (`envTable` by `envTypeColumn` = the key and envir). Windows opened by a
-// button or a one-item list set no menu type.
+// Where the menu lists a family's windows (a list, or a button) and where
+// they read their environment factor: `envTable` by `envTypeColumn` = the key
+// and envir, or by `envColumn` alone; the factor column as the window names
+// it. Windows opened by a button or a one-item list set no menu type.
 struct WindowFamily {
     const char *menuList;
     QString *menuType;
     const char *envTable;
     const char *envTypeColumn;
     const char *envFactorColumn;
+    const char *envColumn = "envir";
+    bool environmentAtCalculate = false; // read when "Calculate" runs, not at Load
 };
 
 // The controls of a window that the checks drive, by object name.
@@ -126,6 +129,9 @@ void calculate(PartStressForm &w, const WindowCase &c, std::source_location wher
 void act(PartStressForm &w, const Act &a, std::source_location where = std::source_location::current());
 // Opens the window as the menu does.
 PartStressForm &open(const WindowCase &c, const QString &environment = "GF");
+// Opens the window from the menu as the user does: the case's key picked in
+// the family's menu list, or the family's menu button pressed.
+PartStressForm &openFromTheMenu(const WindowCase &c, const QString &environment = "GF");
 // The actions of a complete part: the arming, then every answer.
 QList<Act> partActs(const WindowCase &c);
 // A complete part, with some answers replaced.
@@ -170,5 +176,21 @@ void addBoxCheckColumns();
 void addCountAndTemperatureRows(const QList<WindowCase> &cases);
 void checkLeavingABox(const WindowCase &c, const QString &box, const QString &text, const QString &message,
                       bool captionTitle, const QString &after);
+
+// Columns key, stored, fault, edition: for each window, its environment
+// factor in GF stored as a text, as NULL or below 0 (an SQL value) and the
+// fault that the data source's message names, in Tarkesh and in Olvane.
+void addUnusableEnvironmentRows(const QList<WindowCase> &cases);
+// The window's environment factor in GF replaced by `stored`, the window
+// opened from the menu in the program `edition`: the data source's message
+// naming the table, the column, the key and the fault (at opening, or at
+// "Calculate" where the window reads the factor then), the environment label
+// empty. Every "Calculate" of the complete part is then refused with
+// invalidResultMessage after the window's checks: no result shown, nothing
+// recorded, the window still armed. With its row repaired, the window's next
+// visit calculates the part. A window that records nothing (notArmed empty)
+// shows the part's rate.
+void checkUnusableEnvironmentFactor(const WindowCase &c, const QString &stored, const QString &fault,
+                                    int edition);
 
 } // namespace windowcases

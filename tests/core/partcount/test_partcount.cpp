@@ -9,6 +9,7 @@
 #include "tests/support/uidriver.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <cmath>
 
 namespace {
@@ -429,6 +430,49 @@ private slots:
         pressIn(w, "cmdComp");
         QCOMPARE(watcher.texts().last(), QString("Choise QF"));
         QCOMPARE(resistorTotal, 0.0f);
+        QVERIFY(queryRows("select * from work_table").isEmpty());
+    }
+
+    // A factor below 0 is in no handbook table: the type's rate, the quality
+    // factor and the environment factor that a step reads when it opens are
+    // each reported as negative, show nothing and count for nothing; no step
+    // arms on them or records.
+    void negativeFactorsAreNeverUsed()
+    {
+        execSql("insert into resistors values ('R-N', 'GB', -0.5)");
+        execSql("insert into res_pq values ('Q-N', -2)");
+        execSql("insert into con_envirF values ('NG', -0.5)");
+        const auto cleanup = qScopeGuard([] {
+            execSql("delete from resistors where res_pts = 'R-N'");
+            execSql("delete from res_pq where qual = 'Q-N'");
+            execSql("delete from con_envirF where con_envir = 'NG'");
+        });
+        MessageWatcher watcher;
+        Form &resistor = open(steps[0]);
+        pick(at<PickList>(resistor, "cbPT"), "R-N");
+        QVERIFY(labelText(resistor, "lblGFR").isEmpty());
+        pick(at<PickList>(resistor, "CbQ"), "Q-N");
+        QVERIFY(labelText(resistor, "lblQF").isEmpty());
+        typeInto(at<QLineEdit>(resistor, "txtNum"), "3");
+        pressIn(resistor, "cmdComp");
+        pick(at<PickList>(resistor, "cbPT"), "R-A");
+        typeInto(at<QLineEdit>(resistor, "txtNum"), "3");
+        pressIn(resistor, "cmdComp");
+        QCOMPARE(watcher.texts(), (QStringList{"The value of res_rate in table resistors for \"R-N\", \"GB\" is negative.",
+                                               "The value of pq in table res_pq for \"Q-N\" is negative.",
+                                               "Press next button or choose next resistor", "Choise QF"}));
+
+        Form &connection = open(steps[4], "NG");
+        QCOMPARE(watcher.texts().mid(4),
+                 QStringList{"The value of con_envirF in table con_envirF for \"NG\" is negative."});
+        QVERIFY(labelText(connection, "Lb_envir").isEmpty());
+        pick(at<PickList>(connection, "Cb_gr"), "G2");
+        pick(at<PickList>(connection, "Cb_type"), "B1");
+        typeInto(at<QLineEdit>(connection, "txtNumC"), "10");
+        pressIn(connection, "CmdcompC");
+        QCOMPARE(watcher.texts().mid(5), QStringList{"Press next button or choose next connection"});
+        QCOMPARE(resistorTotal, 0.0f);
+        QCOMPARE(connectionTotal, 0.0f);
         QVERIFY(queryRows("select * from work_table").isEmpty());
     }
 

@@ -1,8 +1,9 @@
 // The part-stress contract on a small fixture window: boxes that compute a
 // factor on leaving, the refusal kinds and readers, fixed-factor lists and
 // steps after a pick, refusals partway through "Calculate", the window that
-// records nothing, the environment sources, first focus, "Back" order, frames
-// side by side and the product helper.
+// records nothing, the environment sources and an environment factor that
+// cannot be read, first focus, "Back" order, frames side by side and the
+// product helper.
 #include "core/partstress/environmentreading.h"
 #include "core/partstress/menu.h"
 #include "core/platform/numbers.h"
@@ -288,6 +289,105 @@ private slots:
         QVERIFY(watcher.texts().isEmpty());
     }
 
+    // An environment factor that cannot be read at Load: reported, the
+    // factor 0 and its label empty; the window's checks still run in their
+    // order, then every "Calculate" of the visit is refused as an invalid
+    // result, whether the window records or only shows its result. The next
+    // visit reads the factor again.
+    void unreadableEnvironmentFactorRefusesTheVisit_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("recordsNothing");
+        QTest::newRow("text") << "'x'" << "is not a number." << false;
+        QTest::newRow("below 0") << "-2" << "is negative." << false;
+        QTest::newRow("null, window that records nothing") << "null" << "is not a number." << true;
+    }
+    void unreadableEnvironmentFactorRefusesTheVisit()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, fault);
+        QFETCH(bool, recordsNothing);
+        static const QString unread = "Unread";
+        execSql(QString("insert into FX_ENV values ('Unread', 'GF', %1)").arg(stored));
+        const auto cleanup = qScopeGuard([] { execSql("delete from FX_ENV where type = 'Unread'"); });
+        FixtureOptions o{recordsNothing ? "frmFixtureUnreadShows" : "frmFixtureUnread",
+                         EnvironmentSource::byType("FX_ENV", "type", "PE", unread)};
+        o.recordsNothing = recordsNothing;
+        MessageWatcher watcher;
+        FixtureWindow &w = window(o);
+        QCOMPARE(watcher.texts(), QStringList{"The value of PE in table FX_ENV for \"Unread\", \"GF\" " + fault});
+        QCOMPARE(w.environmentFactor, 0.0f);
+        QCOMPARE(label(&w, "lblenv"), QString());
+        CONTROL(cmdcalc, QPushButton, &w, "cmdcalc");
+        pick(control<PickList>(&w, "cmbq"), "A");
+        typeInto(control<QLineEdit>(&w, "txtn"), "2");
+        press(cmdcalc);
+        QCOMPARE(watcher.texts().last(), QString("Input value for C"));
+        leaveWith(control<QLineEdit>(&w, "txtc"), "3");
+        for (int i = 0; i < 2; ++i) {
+            press(cmdcalc);
+            QCOMPARE(watcher.texts().last(), invalidResultMessage);
+            QCOMPARE(watcher.messages().last().title, w.caption());
+            QCOMPARE(label(&w, "lblres"), QString());
+            QCOMPARE(w.lastRate, 0.0);
+            if (!recordsNothing) QVERIFY(w.readyToAdd);
+        }
+        QCOMPARE(watcher.messages().size(), 4);
+        // Repaired, the factor counts from the next Load on.
+        execSql("update FX_ENV set PE = 4 where type = 'Unread'");
+        press(cmdcalc);
+        QCOMPARE(watcher.messages().size(), 5);
+        w.closeForm();
+        w.showForm();
+        activate(&w);
+        QCOMPARE(label(&w, "lblenv"), QString("4"));
+        pick(control<PickList>(&w, "cmbq"), "A");
+        typeInto(control<QLineEdit>(&w, "txtn"), "2");
+        leaveWith(control<QLineEdit>(&w, "txtc"), "3");
+        press(control<QPushButton>(&w, "cmdcalc"));
+        QCOMPARE(watcher.messages().size(), 5);
+        QCOMPARE(label(&w, "lblres"), QString("4"));
+        QCOMPARE(rows(), recordsNothing ? 0 : 1);
+    }
+
+    // Read at "Calculate" from the table that the list's item names: a
+    // factor that cannot be read refuses that press, and no factor of an
+    // earlier press stands in for it; a reading that succeeds counts again.
+    void unreadableEnvironmentFactorAtCalculate()
+    {
+        execSql("insert into FX_ENVROWS values ('GF', -1)");
+        const auto cleanup = qScopeGuard([] { execSql("delete from FX_ENVROWS where pe < 0"); });
+        FixtureOptions o{"frmFixtureListedUnread", {}};
+        o.environmentAtCalculate = true;
+        FixtureWindow &w = window(o);
+        MessageWatcher watcher;
+        CONTROL(cmdcalc, QPushButton, &w, "cmdcalc");
+        CONTROL(cmbsrc, PickList, &w, "cmbsrc");
+        pick(control<PickList>(&w, "cmbq"), "A");
+        typeInto(control<QLineEdit>(&w, "txtn"), "1");
+        leaveWith(control<QLineEdit>(&w, "txtc"), "3");
+        pick(cmbsrc, "MIL-SPEC");
+        press(cmdcalc);
+        QCOMPARE(label(&w, "lblenv"), QString("2"));
+        QCOMPARE(rows(), 1);
+        pick(control<PickList>(&w, "cmbq"), "A");
+        pick(cmbsrc, "LOWER QUALITY");
+        press(cmdcalc);
+        QCOMPARE(watcher.texts(), (QStringList{"The value of pe in table FX_ENVROWS for \"GF\" is negative.",
+                                               invalidResultMessage}));
+        QCOMPARE(w.environmentFactor, 0.0f);
+        QCOMPARE(label(&w, "lblenv"), QString());
+        QCOMPARE(label(&w, "lblres"), QString());
+        QCOMPARE(rows(), 1);
+        QVERIFY(w.readyToAdd);
+        pick(cmbsrc, "MIL-SPEC");
+        press(cmdcalc);
+        QCOMPARE(watcher.messages().size(), 2);
+        QCOMPARE(label(&w, "lblenv"), QString("2"));
+        QCOMPARE(rows(), 2);
+    }
+
     // The first focus where the window names it; "Back" in each order; the
     // frames the window places side by side.
     // A spanned row puts its control right after its caption, left of the
@@ -416,15 +516,19 @@ private slots:
     }
 
     // The environment factor that a reading gives: the factor with its
-    // label's text, or none where the window keeps what it holds.
+    // label's text, none where the window keeps what it holds, or a factor
+    // that could not be read.
     void environmentReadings()
     {
         execSql("insert into FX_ENV values ('Broken', 'GF', 'x')");
         const auto cleanup = qScopeGuard([] { execSql("delete from FX_ENV where type = 'Broken'"); });
         const QString broken = "Broken";
-        const auto read = [](const EnvironmentSource &source, const QString &environment) {
-            const std::optional<FieldFactor> f = readEnvironmentFactor(source, environment);
-            return f ? QString("%1 '%2'").arg(double(f->value)).arg(f->text) : QString("none");
+        const auto shown = [](const EnvironmentReading &r) {
+            if (r.unreadable) return QString("unreadable");
+            return r.factor ? QString("%1 '%2'").arg(double(r.factor->value)).arg(r.factor->text) : QString("none");
+        };
+        const auto read = [&](const EnvironmentSource &source, const QString &environment) {
+            return shown(readEnvironmentFactor(source, environment));
         };
         MessageWatcher watcher;
         QCOMPARE(read(byType(), "GF"), QString("2 '2'"));
@@ -433,14 +537,19 @@ private slots:
         QCOMPARE(read(EnvironmentSource::byEnvironmentLastRow("FX_ENVROWS", "envir", "pe"), "GF"), QString("5 '5'"));
         QCOMPARE(read(EnvironmentSource::byEnvironmentLastRow("FX_ENVROWS", "envir", "pe"), "CL"), QString("none"));
         QVERIFY(watcher.messages().isEmpty());
-        // A by-type factor that cannot be read: 0 and an empty label, reported.
-        QCOMPARE(read(EnvironmentSource::byType("FX_ENV", "type", "PE", broken), "GF"), QString("0 ''"));
+        // A factor that cannot be read, reported: by type, and the row that a
+        // read by environment alone expects.
+        QCOMPARE(read(EnvironmentSource::byType("FX_ENV", "type", "PE", broken), "GF"), QString("unreadable"));
         QCOMPARE(watcher.messages().size(), 1);
+        QCOMPARE(read(EnvironmentSource::byEnvironment("FX_ENVROWS", "envir", "pe"), "CL"), QString("unreadable"));
+        QCOMPARE(watcher.texts().last(), QString("Table FX_ENVROWS has no row for \"CL\"."));
         // At "Calculate", from the table that the picked item names.
         const std::vector<ListedEnvironment> tables{{"MIL-SPEC", "FX_ENV", "envir", "PE"},
                                                     {"LOWER QUALITY", "FX_ENVROWS", "envir", "pe"}};
-        QCOMPARE(readListedEnvironment(tables, "LOWER QUALITY", "GF")->value, 5.0f);
-        QVERIFY(!readListedEnvironment(tables, "", "GF"));
+        QCOMPARE(shown(readListedEnvironment(tables, "LOWER QUALITY", "GF")), QString("5 '5'"));
+        QCOMPARE(shown(readListedEnvironment(tables, "", "GF")), QString("none"));
+        QCOMPARE(shown(readListedEnvironment(tables, "MIL-SPEC", "GF")), QString("unreadable"));
+        QCOMPARE(watcher.messages().size(), 3);
     }
 
     // The product in the stated order in double precision, rounded once.

@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QScopeGuard>
+#include <cmath>
 
 class TestDataSource : public QObject {
     Q_OBJECT
@@ -85,6 +87,46 @@ private slots:
         QCOMPARE(watcher.texts(), QStringList{message});
         QCOMPARE(watcher.messages().first().title, programName());
         QCOMPARE(watcher.messages().first().icon, QMessageBox::Critical);
+    }
+
+    // No handbook table holds a factor below 0: every reading reports one,
+    // however close to 0 (-1e-50 rounds to -0 in single precision), naming
+    // the table, the column and the row's key, and gives no factor. A factor
+    // of 0 is one, and so is -0, as 0.
+    void negativeFactorsAreReported()
+    {
+        execSql("create table fx_signed (k varchar(20), envir varchar(10), f double precision)");
+        const auto cleanup = qScopeGuard([] { execSql("drop table fx_signed"); });
+        execSql("insert into fx_signed values ('Neg', 'GB', -0.5), ('Zero', 'GB', 0), ('Pos', 'CL', 2),"
+                " ('Neg', 'CL', -1e-50)");
+        MessageWatcher watcher;
+        QCOMPARE(factorLookup("fx_signed", "f", "k", "Zero"), std::optional<float>(0.0f));
+        QCOMPARE(environmentFactorLookup("fx_signed", "envir", "f", "CL")->value, 2.0f);
+        QVERIFY(watcher.messages().isEmpty());
+
+        QCOMPARE(factorLookup("fx_signed", "f", "k", "Neg"), std::nullopt);
+        QCOMPARE(factorLookupWhere("fx_signed", "f", {{"k", "Neg"}, {"envir", "CL"}}), std::nullopt);
+        const LastRowFactor byType = environmentFactorQuery("fx_signed", "k", "f", "Neg", "GB");
+        QVERIFY(byType.failed);
+        QVERIFY(!byType.last);
+        QVERIFY(!environmentFactorLookup("fx_signed", "envir", "f", "GB"));
+        const LastRowFactor lastRow = environmentFactorLastRow("fx_signed", "envir", "f", "CL");
+        QVERIFY(lastRow.failed);
+        QVERIFY(!lastRow.last);
+        QCOMPARE(watcher.texts(), (QStringList{"The value of f in table fx_signed for \"Neg\" is negative.",
+                                               "The value of f in table fx_signed for \"Neg\", \"CL\" is negative.",
+                                               "The value of f in table fx_signed for \"Neg\", \"GB\" is negative.",
+                                               "The value of f in table fx_signed for \"GB\" is negative.",
+                                               "The value of f in table fx_signed for \"CL\" is negative."}));
+        for (const SeenMessage &m : watcher.messages()) {
+            QCOMPARE(m.title, programName());
+            QCOMPARE(m.icon, QMessageBox::Critical);
+        }
+
+        const std::optional<float> minusZero = readFactor(-0.0, "fx_signed", "f", "MinusZero");
+        QCOMPARE(minusZero, std::optional<float>(0.0f));
+        QVERIFY(!std::signbit(*minusZero));
+        QCOMPARE(watcher.messages().size(), 5);
     }
 
     void environmentFactorQueryKeepsTheLastRow()

@@ -11,11 +11,12 @@ namespace windowcases {
 namespace {
 
 // The menu's one-item lists and buttons set no menu type; each window reads
-// its environment factor by environment alone.
+// its environment factor by environment alone, the connector from the table
+// of its part's quality class (MIL-SPEC) when it calculates.
 const WindowFamily coils{"cmbCOILS", nullptr, "PSM_Coil", nullptr, "pe"};
 const WindowFamily relays{"cmbrel", nullptr, "PSM_rel", nullptr, "pe"};
-const WindowFamily connectors{"cmdconnec", nullptr, "PSML", nullptr, "pe"};
-const WindowFamily connections{"cmdconnetions", nullptr, "con_envirF", nullptr, "con_envirF"};
+const WindowFamily connectors{"cmdconnec", nullptr, "PSM_inter_MIL", nullptr, "PE", "envir", true};
+const WindowFamily connections{"cmdconnetions", nullptr, "con_envirF", nullptr, "con_envirF", "con_envir"};
 const WindowFamily interconnections{"cmdinterconnection", nullptr, "Envir_Inter", nullptr, "pe"};
 
 const QString invalid = invalidResultMessage;
@@ -111,7 +112,11 @@ const QList<WindowCase> &interconnectWindows()
                    {{.key = "CONNECTIONS",
                      .window = &windowOf<frmPSMconnection>,
                      .caption = "Connections",
-                     .controls = {.calculate = "CmdcompC", .back = "cmdb", .result = "Lblrate", .count = "txtNumC"},
+                     .controls = {.calculate = "CmdcompC",
+                                  .back = "cmdb",
+                                  .result = "Lblrate",
+                                  .count = "txtNumC",
+                                  .environment = "Lb_envir"},
                      .notArmed = "Press back button or choose next connection",
                      .arm = {{"Cb_type", "Crimp"}},
                      .refusals = {{.message = "Enter number of connections",

@@ -16,6 +16,7 @@
 
 #include <QLabel>
 #include <QLocale>
+#include <QScopeGuard>
 #include <cmath>
 
 using namespace windowcases;
@@ -27,17 +28,6 @@ const QString invalid = invalidResultMessage;
 const QList<WindowCase> &windows() { return interconnectWindows(); }
 
 PartStressForm &window(const QString &key) { return find(windows(), key).window(); }
-
-// Opens the menu and makes it the active window.
-frmPSM_base &menu()
-{
-    environmentCode = "GF";
-    circuitName = "board";
-    frmPSM_base &m = form<frmPSM_base>();
-    m.showForm();
-    activate(&m);
-    return m;
-}
 
 double recordedValue() { return queryRows("select wt_value from work_table")[0][0].toDouble(); }
 
@@ -75,6 +65,7 @@ private slots:
     void interconnectionWithNoHolesIsRefused();
     void armingRowWithAFactorOfZero_data();
     void armingRowWithAFactorOfZero();
+    void negativeFactorsCancelNothing();
 };
 
 // Each list item and button of the menu opens its window, which reads its
@@ -108,13 +99,7 @@ void TestInterconnectWindows::opensFromTheMenu()
     QFETCH(QStringList, lists);
     QFETCH(QString, firstFocus);
     const WindowCase &c = find(windows(), key);
-    frmPSM_base &m = menu();
-    const char *name = c.family->menuList;
-    if (auto *list = m.findChild<PickList *>(QLatin1String(name)))
-        pick(list, key);
-    else
-        press(control<QPushButton>(&m, name));
-    PartStressForm &w = c.window();
+    PartStressForm &w = openFromTheMenu(c);
     QVERIFY(w.isVisible());
     QCOMPARE(w.windowTitle(), c.caption);
     if (envQuery.isEmpty()) {
@@ -511,6 +496,39 @@ void TestInterconnectWindows::armingRowWithAFactorOfZero()
     QCOMPARE(watcher.messages().last().title, c.caption);
     QVERIFY(holdsFocus(control<QWidget>(&w, qPrintable(focus))));
     QCOMPARE(rows(), 0);
+}
+
+// No handbook table holds a factor below 0. The relay's πE of -21 and πQ of
+// -4, whose signs would cancel in the product, are both reported: the window
+// holds no environment factor, the quality is no choice, and with another
+// quality "Calculate" still records nothing.
+void TestInterconnectWindows::negativeFactorsCancelNothing()
+{
+    const QString pe = queryRows("select pe from PSM_rel where envir = 'GF'")[0][0];
+    const QString pq = queryRows("select pq from QRel where quality = 'Lower'")[0][0];
+    execSql("update PSM_rel set pe = -21 where envir = 'GF'");
+    execSql("update QRel set pq = -4 where quality = 'Lower'");
+    const auto restore = qScopeGuard([&] {
+        execSql("update PSM_rel set pe = ? where envir = 'GF'", {pe.toDouble()});
+        execSql("update QRel set pq = ? where quality = 'Lower'", {pq.toDouble()});
+    });
+    const WindowCase &c = find(windows(), "relays");
+    MessageWatcher watcher;
+    PartStressForm &w = openFromTheMenu(c);
+    fillPart(w, c);
+    CONTROL(cmbQF, PickList, &w, "cmbQF");
+    QCOMPARE(cmbQF->text(), QString());
+    QCOMPARE(label(w, "lblq"), QString());
+    calculate(w, c);
+    pick(cmbQF, "MIL-SPEC");
+    calculate(w, c);
+    QCOMPARE(watcher.texts(), (QStringList{"The value of pe in table PSM_rel for \"GF\" is negative.",
+                                           "The value of pq in table QRel for \"Lower\" is negative.",
+                                           " Choise QF", invalid}));
+    QCOMPARE(label(w, "lblenv"), QString());
+    QCOMPARE(label(w, "lblresrey"), QString());
+    QCOMPARE(rows(), 0);
+    QVERIFY(w.readyToAdd);
 }
 
 VOKAR_TEST_MAIN(TestInterconnectWindows)

@@ -11,7 +11,8 @@ namespace windowcases {
 
 namespace {
 
-const WindowFamily microcircuits{"cmbM", &microcircuitType, "PE_micro", "type", "PE"};
+// The windows read PE_micro's factor under the field name pe.
+const WindowFamily microcircuits{"cmbM", &microcircuitType, "PE_micro", "type", "pe"};
 
 const QString notArmed = "Press back button or choose next microcircuit";
 

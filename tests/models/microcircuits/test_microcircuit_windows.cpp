@@ -33,6 +33,22 @@ float c2(const char *package, double np) { return packageFailureRate(*findPackag
 
 const QList<WindowCase> &windows() { return microcircuitWindows(); }
 
+// The hybrid window as the menu's button opens it, and a part from a report
+// sum of 0.5 in GF. It records nothing, so it is in no table of the shared
+// checks.
+const WindowCase &hybridCase()
+{
+    static const WindowFamily hybrids{"cmdHYBRIDS", nullptr, "PE_HYB", nullptr, "pe"};
+    static const WindowCase c = inFamily(
+        hybrids, {{.key = "HYBRIDS",
+                   .window = &windowOf<frmHYB>,
+                   .caption = "HYBRIDS",
+                   .controls = {.calculate = "cmdcalch", .back = "cmdbH", .result = "lblres", .count = "txty"},
+                   .arm = {{"cmbq", "Class B"}, {"txty", "0.5"}, {"cmbFF", "Power"}},
+                   .rate = [] { return double(hybridRate(2, 0.5f, 21, 1, learningFactor(0.5))); }}})[0];
+    return c;
+}
+
 // The same parts worked by hand from the handbook (5.1 to 5.4, 5.8 to 5.10)
 // in GF: C1 πT + C2 πE (+ λcyc), times πQ, πL and N.
 const QHash<QString, double> &handWorked()
@@ -363,6 +379,26 @@ private slots:
         QCOMPARE(rows(), 1);
     }
 
+    // A factor below 0 is a damaged row, however plausible the rate it would
+    // give: the C1 of -0.01 opened from the menu is reported and no choice,
+    // so the window stays unarmed and records nothing.
+    void negativeFactorIsNoChoice()
+    {
+        const QString item = "MOS Digital 1,001-3,000 gates";
+        const QString kept = queryRows("select c1 from C1_1 where t = ?", {item})[0][0];
+        execSql("update C1_1 set c1 = -0.01 where t = ?", {item});
+        const auto restore = qScopeGuard([&] { execSql("update C1_1 set c1 = ? where t = ?", {kept.toDouble(), item}); });
+        const WindowCase &c = find(windows(), m1Key);
+        PartStressForm &w = openFromTheMenu(c);
+        QCOMPARE(calculateWith(w, c, {}),
+                 (QStringList{"The value of c1 in table C1_1 for \"" + item + "\" is negative.",
+                              "Press back button or choose next microcircuit"}));
+        CONTROL(cmbc1, PickList, &w, "cmbc1");
+        QCOMPARE(cmbc1->text(), QString());
+        QCOMPARE(form<frmM1>().dieComplexityFailureRate, 0.0f);
+        QCOMPARE(rows(), 0);
+    }
+
     // The cycles and area limits accept their bounds.
     void boundsAcceptedAtCalculate_data()
     {
@@ -554,6 +590,20 @@ private slots:
         QCOMPARE(label(w, "lbllf"), shortText(learningFactor(0.5)));
         QCOMPARE(float(w.lastRate), expected);
         QCOMPARE(rows(), 0);
+    }
+
+    // Its environment factor stored as a text, as NULL or below 0: reported
+    // when the window opens from the menu, and every "CALCULATE" of the
+    // visit refused, in both programs; repaired, the next visit shows the
+    // part's rate.
+    void hybridUnusableEnvironmentFactor_data() { addUnusableEnvironmentRows({hybridCase()}); }
+    void hybridUnusableEnvironmentFactor()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, fault);
+        QFETCH(int, edition);
+        reportTotal = 0.5f;
+        checkUnusableEnvironmentFactor(hybridCase(), stored, fault, edition);
     }
 
     // A circuit type whose factor cannot be read is no choice: "CALCULATE"
