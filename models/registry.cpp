@@ -14,79 +14,74 @@
 #include "models/semiconductors/highfrequencytransistors.h"
 #include "models/semiconductors/lowfrequencytransistors.h"
 
-#include <QByteArray>
-
+// A list's rows stand in the order in which the menu compares its keys with
+// a pick; a key is the data source's type text, exactly (case and blanks
+// count).
 const std::vector<ModelWindow> &modelWindows()
 {
+    using enum MenuPlace;
     static const std::vector<ModelWindow> windows = {
         // Resistors (MIL-HDBK-217F section 9).
-        modelWindow<frmR1>("frmR1"),
-        modelWindow<frmR2>("frmR2"),
-        modelWindow<frmr3>("frmr3"),
-        modelWindow<frmr4>("frmr4"),
-        modelWindow<frmr5>("frmr5"),
-        modelWindow<frmr8>("frmr8"),
-        modelWindow<frmr9>("frmr9"),
-        modelWindow<frmr10>("frmr10"),
-        modelWindow<frmr11>("frmr11"),
-        modelWindow<frmr12>("frmr12"),
-        modelWindow<frmr13>("frmr13"),
-        modelWindow<frmr14>("frmr14"),
-        modelWindow<frmr15>("frmr15"),
+        modelWindow<frmR1>(Resistors, "Fixed Composition"),
+        modelWindow<frmR2>(Resistors, "Fixed Film"),
+        modelWindow<frmr3>(Resistors, "Fixed Film Power"),
+        modelWindow<frmr4>(Resistors, "Network Fixed Film"),
+        modelWindow<frmr5>(Resistors, "Fixed Wirewound"),
+        modelWindow<frmr8>(Resistors, "Thermistor"),
+        modelWindow<frmr9>(Resistors, "Variable Wirewound"),
+        modelWindow<frmr10>(Resistors, "Variable Wirewound Precision"),
+        modelWindow<frmr15>(Resistors, "Variable Nonwirewound"),
+        modelWindow<frmr12>(Resistors, "Variable Composition"),
+        modelWindow<frmr13>(Resistors, "Variable Nonwirewound Film and Precision"),
+        modelWindow<frmr14>(Resistors, "Variable Wirewound Power"),
+        modelWindow<frmr11>(Resistors, "Variable Wirewound Semiprecision"),
         // Capacitors (MIL-HDBK-217F section 10).
-        modelWindow<frmC1>("frmC1"),
-        modelWindow<frmC2>("frmC2"),
-        modelWindow<frmc3>("frmc3"),
-        modelWindow<frmc4>("frmc4"),
-        modelWindow<frmC5>("frmC5"),
-        modelWindow<frmc6>("frmc6"),
-        modelWindow<frmc7>("frmc7"),
-        modelWindow<frmc8>("frmc8"),
-        modelWindow<frmc9>("frmc9"),
-        modelWindow<frmc10>("frmc10"),
-        modelWindow<frmc11>("frmc11"),
-        modelWindow<frmc12>("frmc12"),
-        modelWindow<frmc13>("frmc13"),
-        modelWindow<frmc14>("frmc14"),
-        modelWindow<frmc15>("frmc15"),
-        modelWindow<frmc16>("frmc16"),
-        modelWindow<frmc17>("frmc17"),
-        modelWindow<frmc18>("frmc18"),
-        modelWindow<frmc19>("frmc19"),
+        modelWindow<frmC1>(Capacitors, "Fixed Paper By-Pass"),
+        modelWindow<frmC2>(Capacitors, "Fixed Paper Feed-Through"),
+        modelWindow<frmc3>(Capacitors, "Fixed Paper and Plastic Film"),
+        modelWindow<frmc4>(Capacitors, "Fixed Metallized Paper-Plastic and Plastic"),
+        modelWindow<frmC5>(Capacitors, "Fixed Plastic and Metallized Plastic"),
+        modelWindow<frmc6>(Capacitors, "Fixed Super-Metallized Plastic"),
+        modelWindow<frmc7>(Capacitors, "Fixed Mica"),
+        modelWindow<frmc8>(Capacitors, "Fixed Mica Button"),
+        modelWindow<frmc9>(Capacitors, "Fixed Glass"),
+        modelWindow<frmc10>(Capacitors, "Fixed Ceramic General Purpose"),
+        modelWindow<frmc11>(Capacitors, "Fixed Ceramic Temperature Compensating and Chip"),
+        modelWindow<frmc12>(Capacitors, "Fixed Electrolytic Tantalum Solid"),
+        modelWindow<frmc13>(Capacitors, "Fixed Electrolytic Tantalum Non-Solid"),
+        modelWindow<frmc14>(Capacitors, "Fixed Electrolytic Aluminum"),
+        modelWindow<frmc15>(Capacitors, "Fixed Electrolytic (Dry) Aluminum"),
+        modelWindow<frmc16>(Capacitors, "Variable Ceramic"),
+        modelWindow<frmc17>(Capacitors, "Variable Piston Type"),
+        modelWindow<frmc18>(Capacitors, "Variable Air Trimmer"),
+        modelWindow<frmc19>(Capacitors, "Variable and Fixed Gas or Vacuum"),
         // Microcircuits and hybrids (MIL-HDBK-217F section 5).
-        modelWindow<frmM1>("frmM1"),
-        modelWindow<frmM2>("frmM2"),
-        modelWindow<frmM3>("frmM3"),
-        modelWindow<frmROM>("frmROM"),
-        modelWindow<fmmGaAs>("fmmGaAs"),
-        modelWindow<frmEEPROM>("frmEEPROM"),
-        modelWindow<frmEEPROMP>("frmEEPROMP"),
-        modelWindow<frmvlsi>("frmvlsi"),
-        modelWindow<frmHYB>("frmHYB"),
+        modelWindow<frmM1>(Microcircuits, "Bipolar and MOS Devices  Digital and Linear  Gate Logic Arrays"),
+        modelWindow<frmM2>(Microcircuits, "PLA and PAL"),
+        modelWindow<frmM3>(Microcircuits, "Microprocessors"),
+        modelWindow<fmmGaAs>(Microcircuits, "GaAs MMIC and Digital Devices"),
+        modelWindow<frmvlsi>(Microcircuits, "VHSIC/VHSIC-LIKE and VLSI CMOS"),
+        modelWindow<frmEEPROM>(Microcircuits, "Flash, NMOS and EEPROM-FLOTOX"),
+        modelWindow<frmEEPROMP>(Microcircuits, "Flash, NMOS and EEPROM-Textured Polysilicon type"),
+        modelWindow<frmROM>(Microcircuits, "ROM, PROM, UVEPROM, SRAM and DRAM"),
+        modelWindow<frmHYB>(Hybrids),
         // Discrete semiconductors (MIL-HDBK-217F section 6).
-        modelWindow<frmtr1>("frmtr1"),
-        modelWindow<frmtr2>("frmtr2"),
-        modelWindow<frmtr4>("frmtr4"),
-        modelWindow<frmtr5>("frmtr5"),
-        modelWindow<frmtr6>("frmtr6"),
-        modelWindow<frmtr7>("frmtr7"),
-        modelWindow<frmtr8>("frmtr8"),
-        modelWindow<frmD1>("frmD1"),
-        modelWindow<frmD2>("frmD2"),
+        modelWindow<frmtr1>(Transistors, "Transistors, Low frequency, Bipolar -NPN and PNP"),
+        modelWindow<frmtr2>(Transistors, "Transistors, Low Frequency, SI FET -MOSFET/JFET"),
+        modelWindow<frmtr4>(Transistors, "Transistors, Unijunction"),
+        modelWindow<frmtr5>(Transistors, "Transistors, Low Noise, High Frequene, Bipolar"),
+        modelWindow<frmtr6>(Transistors, "Transistors, High Power, High Frequency, Bipolar"),
+        modelWindow<frmtr7>(Transistors, "Transistors, High Frequency, GaAs FET"),
+        modelWindow<frmtr8>(Transistors, "Transistors, High frequency, Si FET"),
+        modelWindow<frmD1>(Diodes, "High Frequency (Microwave, RF)"),
+        modelWindow<frmD2>(Diodes, "Low Frequency"),
         // Coils, relays, connectors, interconnection assemblies and
         // connections (MIL-HDBK-217F sections 11.2, 13.2, 15.2, 16.1, 17.1).
-        modelWindow<frmcoils>("frmcoils"),
-        modelWindow<frmrel>("frmrel"),
-        modelWindow<frmPSMconnector>("frmPSMconnector"),
-        modelWindow<frmPSMconnection>("frmPSMconnection"),
-        modelWindow<frmPSMinter>("frmPSMinter"),
+        modelWindow<frmcoils>(Coils, "coils"),
+        modelWindow<frmrel>(Relays, "relays"),
+        modelWindow<frmPSMconnector>(Connectors),
+        modelWindow<frmPSMconnection>(Connections),
+        modelWindow<frmPSMinter>(Interconnections),
     };
     return windows;
-}
-
-WindowOpener modelWindowOpener(const char *window)
-{
-    for (const ModelWindow &w : modelWindows())
-        if (qstrcmp(w.window, window) == 0) return w.open;
-    return nullptr;
 }

@@ -51,7 +51,6 @@ public:
     void setNotArmedMessage(const QString &message) { notArmedMessage_ = message; }
     // A window that shows its result and records nothing: no arming.
     void setRecordsNothing() { recordsNothing_ = true; }
-    bool recordsNothing() const { return recordsNothing_; }
     Precision precision() const { return precision_; }
     // Whether the window's environment factor could not be read (at Load, or
     // by a step of the press): the press is then refused after the window's

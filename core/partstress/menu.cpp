@@ -12,104 +12,39 @@
 
 #include <algorithm>
 
-std::vector<MenuControl> &partStressMenu()
+const std::vector<MenuControl> &partStressMenu()
 {
-    // The model windows' openers come from the models' table, which the
-    // start-up hands over (setMenuWindows).
-    static std::vector<MenuControl> menu{
-        {"Cmb_TR1", "LblTR1", "TRANSISTORS", "tr_PSM_PE", "type_tr", &transistorType,
-         {
-             {"Transistors, Low frequency, Bipolar -NPN and PNP", "frmtr1"},
-             {"Transistors, Low Frequency, SI FET -MOSFET/JFET", "frmtr2"},
-             {"Transistors, Unijunction", "frmtr4"},
-             {"Transistors, Low Noise, High Frequene, Bipolar", "frmtr5"},
-             {"Transistors, High Power, High Frequency, Bipolar", "frmtr6"},
-             {"Transistors, High Frequency, GaAs FET", "frmtr7"},
-             {"Transistors, High frequency, Si FET", "frmtr8"},
-         }},
-        {"cmbcap", "Label1", "CAPACITORS", "PSM_CAPACITORS", "type", &capacitorType,
-         {
-             {"Fixed Paper By-Pass", "frmC1"},
-             {"Fixed Paper Feed-Through", "frmC2"},
-             {"Fixed Paper and Plastic Film", "frmc3"},
-             {"Fixed Metallized Paper-Plastic and Plastic", "frmc4"},
-             {"Fixed Plastic and Metallized Plastic", "frmC5"},
-             {"Fixed Super-Metallized Plastic", "frmc6"},
-             {"Fixed Mica", "frmc7"},
-             {"Fixed Mica Button", "frmc8"},
-             {"Fixed Glass", "frmc9"},
-             {"Fixed Ceramic General Purpose", "frmc10"},
-             {"Fixed Ceramic Temperature Compensating and Chip", "frmc11"},
-             {"Fixed Electrolytic Tantalum Solid", "frmc12"},
-             {"Fixed Electrolytic Tantalum Non-Solid", "frmc13"},
-             {"Fixed Electrolytic Aluminum", "frmc14"},
-             {"Fixed Electrolytic (Dry) Aluminum", "frmc15"},
-             {"Variable Ceramic", "frmc16"},
-             {"Variable Piston Type", "frmc17"},
-             {"Variable Air Trimmer", "frmc18"},
-             {"Variable and Fixed Gas or Vacuum", "frmc19"},
-         }},
-        {"cmbres", "Label2", "RESISTORS", "PSM_RESISTORS", "type", &resistorType,
-         {
-             {"Fixed Composition", "frmR1"},
-             {"Fixed Film", "frmR2"},
-             {"Fixed Film Power", "frmr3"},
-             {"Network Fixed Film", "frmr4"},
-             {"Fixed Wirewound", "frmr5"},
-             {"Thermistor", "frmr8"},
-             {"Variable Wirewound", "frmr9"},
-             {"Variable Wirewound Precision", "frmr10"},
-             {"Variable Nonwirewound", "frmr15"},
-             {"Variable Composition", "frmr12"},
-             {"Variable Nonwirewound Film and Precision", "frmr13"},
-             {"Variable Wirewound Power", "frmr14"},
-             {"Variable Wirewound Semiprecision", "frmr11"},
-         }},
-        {"cmbD", "Label3", "DIODES", "PSM_D", "type", &diodeType,
-         {
-             {"High Frequency (Microwave, RF)", "frmD1"},
-             {"Low Frequency", "frmD2"},
-         }},
-        {"cmbM", "Label4", "MICROCIRCUITS", "PE_micro", "type", &microcircuitType,
-         {
-             {"Bipolar and MOS Devices  Digital and Linear  Gate Logic Arrays", "frmM1"},
-             {"PLA and PAL", "frmM2"},
-             {"Microprocessors", "frmM3"},
-             {"GaAs MMIC and Digital Devices", "fmmGaAs"},
-             {"VHSIC/VHSIC-LIKE and VLSI CMOS", "frmvlsi"},
-             {"Flash, NMOS and EEPROM-FLOTOX", "frmEEPROM"},
-             {"Flash, NMOS and EEPROM-Textured Polysilicon type", "frmEEPROMP"},
-             {"ROM, PROM, UVEPROM, SRAM and DRAM", "frmROM"},
-         }},
-        // The two fixed lists hold their one key as their one item.
-        {"cmbCOILS", "Label5", "COILS", nullptr, nullptr, nullptr, {{"coils", "frmcoils"}}},
-        {"cmbrel", "Label6", "RELAYS", nullptr, nullptr, nullptr, {{"relays", "frmrel"}}},
-        // A button opens the window keyed by its own text.
-        {"cmdHYBRIDS", nullptr, "HYBRIDS", nullptr, nullptr, nullptr, {{"HYBRIDS", "frmHYB"}}},
-        {"cmdconnec", nullptr, "CONNECTORS", nullptr, nullptr, nullptr,
-         {{"CONNECTORS", "frmPSMconnector"}}},
-        {"cmdconnetions", nullptr, "CONNECTIONS", nullptr, nullptr, nullptr,
-         {{"CONNECTIONS", "frmPSMconnection"}}},
-        {"cmdinterconnection", nullptr, "INTERCONNECTIONS", nullptr, nullptr, nullptr,
-         {{"INTERCONNECTIONS", "frmPSMinter"}}},
-        {"cmdrep", nullptr, "REPORT", nullptr, nullptr, nullptr, {{"REPORT", "Form1", &showWindow<Form1>}}},
+    static const std::vector<MenuControl> menu{
+        {.name = "Cmb_TR1", .label = "LblTR1", .labelText = "TRANSISTORS", .table = "tr_PSM_PE", .column = "type_tr",
+         .menuType = &transistorType, .place = MenuPlace::Transistors},
+        {.name = "cmbcap", .label = "Label1", .labelText = "CAPACITORS", .table = "PSM_CAPACITORS", .column = "type",
+         .menuType = &capacitorType, .place = MenuPlace::Capacitors},
+        {.name = "cmbres", .label = "Label2", .labelText = "RESISTORS", .table = "PSM_RESISTORS", .column = "type",
+         .menuType = &resistorType, .place = MenuPlace::Resistors},
+        {.name = "cmbD", .label = "Label3", .labelText = "DIODES", .table = "PSM_D", .column = "type",
+         .menuType = &diodeType, .place = MenuPlace::Diodes},
+        {.name = "cmbM", .label = "Label4", .labelText = "MICROCIRCUITS", .table = "PE_micro", .column = "type",
+         .menuType = &microcircuitType, .place = MenuPlace::Microcircuits},
+        // The two fixed lists offer the keys of their windows as their items.
+        {.name = "cmbCOILS", .label = "Label5", .labelText = "COILS", .place = MenuPlace::Coils},
+        {.name = "cmbrel", .label = "Label6", .labelText = "RELAYS", .place = MenuPlace::Relays},
+        {.name = "cmdHYBRIDS", .labelText = "HYBRIDS", .place = MenuPlace::Hybrids},
+        {.name = "cmdconnec", .labelText = "CONNECTORS", .place = MenuPlace::Connectors},
+        {.name = "cmdconnetions", .labelText = "CONNECTIONS", .place = MenuPlace::Connections},
+        {.name = "cmdinterconnection", .labelText = "INTERCONNECTIONS", .place = MenuPlace::Interconnections},
+        {.name = "cmdrep", .labelText = "REPORT", .open = &showWindow<Form1>},
     };
     return menu;
 }
 
-void setMenuWindows(const std::vector<ModelWindow> &windows)
-{
-    for (MenuControl &control : partStressMenu())
-        for (MenuWindow &w : control.windows) {
-            if (w.open) continue; // a window of core, such as the report
-            const auto model = std::find_if(windows.begin(), windows.end(), [&w](const ModelWindow &m) {
-                return qstrcmp(m.window, w.window) == 0;
-            });
-            if (model != windows.end()) w.open = model->open;
-        }
-}
-
 namespace {
+
+// The model windows that the start-up handed over.
+std::vector<ModelWindow> &menuWindows()
+{
+    static std::vector<ModelWindow> windows;
+    return windows;
+}
 
 bool isList(const MenuControl &control) { return control.label != nullptr; }
 
@@ -118,6 +53,8 @@ bool isList(const MenuControl &control) { return control.label != nullptr; }
 const char *const fillOrder[] = {"cmbM", "Cmb_TR1", "cmbcap", "cmbres", "cmbD"};
 
 } // namespace
+
+void setMenuWindows(const std::vector<ModelWindow> &windows) { menuWindows() = windows; }
 
 frmPSM_base::frmPSM_base() : Form(QStringLiteral("frmPSM_base"), QStringLiteral("PART STRESS METHOD"))
 {
@@ -128,12 +65,8 @@ frmPSM_base::frmPSM_base() : Form(QStringLiteral("frmPSM_base"), QStringLiteral(
 void frmPSM_base::buildControls(QWidget *body)
 {
     auto *layout = new QVBoxLayout(body);
-    const std::vector<MenuControl> &menu = partStressMenu();
-    for (std::size_t i = 0; i < menu.size(); ++i) {
-        const MenuControl &control = menu[i];
-        // The handlers look their control up when they run, so that the
-        // table's current openers apply.
-        auto choice = [this, i](const QString &text) { choose(partStressMenu()[i], text); };
+    for (const MenuControl &control : partStressMenu()) {
+        auto choice = [this, &control](const QString &text) { choose(control, text); };
         if (isList(control)) {
             layout->addWidget(makeLabel(body, control.label, QLatin1String(control.labelText)));
             PickList *items = makePickList(body, control.name);
@@ -163,7 +96,8 @@ void frmPSM_base::onLoad()
         if (control.table) list(control.name)->clearText();
     for (const MenuControl &control : menu)
         if (isList(control) && !control.table)
-            for (const MenuWindow &w : control.windows) list(control.name)->addItem(QLatin1String(w.key));
+            for (const ModelWindow &w : menuWindows())
+                if (w.place == control.place) list(control.name)->addItem(QLatin1String(w.key));
     for (const char *name : fillOrder) {
         const auto control = std::find_if(menu.begin(), menu.end(), [name](const MenuControl &c) {
             return qstrcmp(c.name, name) == 0;
@@ -202,8 +136,14 @@ void frmPSM_base::onUnload()
 void frmPSM_base::choose(const MenuControl &control, const QString &text)
 {
     if (control.menuType) *control.menuType = text;
-    for (const MenuWindow &w : control.windows) {
-        if (text != QLatin1String(w.key)) continue;
+    if (control.open) {
+        control.open(this);
+        return;
+    }
+    // A list opens the window of the first key that equals its pick; a
+    // button the window placed on it.
+    for (const ModelWindow &w : menuWindows()) {
+        if (w.place != control.place || (isList(control) && text != QLatin1String(w.key))) continue;
         if (w.open) w.open(this);
         return;
     }

@@ -2,10 +2,13 @@
 // The part-stress menu: one list per part class, filled with the models that
 // have an environment factor for the chosen environment, two lists with one
 // fixed item each, and the buttons of the single-model windows and the
-// report. A pick opens the window whose key text equals the picked text.
+// report. The model windows it offers come as a table that the start-up
+// hands over (setMenuWindows): each row names the list or button that opens
+// its window and the key text that a pick must equal.
 #include "core/platform/form.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 class QEvent;
@@ -25,39 +28,56 @@ void showWindow(Form *opener)
     window.showForm();
 }
 
-// A window that the menu opens by its class name: its opener and its one
-// instance. The start-up hands the menu the models' table of them.
-struct ModelWindow {
-    const char *window; // the window's class name, as the menu's keys name it
-    WindowOpener open;  // shows the window's one instance
-    FormRef form;       // the instance
+// The lists and buttons of the menu that open model windows.
+enum class MenuPlace {
+    Transistors,      // list Cmb_TR1
+    Capacitors,       // list cmbcap
+    Resistors,        // list cmbres
+    Diodes,           // list cmbD
+    Microcircuits,    // list cmbM
+    Coils,            // list cmbCOILS, one fixed item
+    Relays,           // list cmbrel, one fixed item
+    Hybrids,          // button cmdHYBRIDS
+    Connectors,       // button cmdconnec
+    Connections,      // button cmdconnetions
+    Interconnections, // button cmdinterconnection
 };
 
-// Points the menu's keys that open nothing yet at the windows of the table; a
-// key whose window is not there opens nothing.
+// A model window as the menu offers it: where, under which key text, its
+// opener and its one instance.
+struct ModelWindow {
+    MenuPlace place;
+    const char *key;   // the list item that opens it; null on a button, whose press opens it
+    WindowOpener open; // null: opens nothing, as a key that matches nothing
+    FormRef form;
+};
+
+// The row of the window class T, offered at `place` under `key`.
+template <class T>
+ModelWindow modelWindow(MenuPlace place, const char *key = nullptr)
+{
+    return {place, key, &showWindow<T>, &formRef<T>};
+}
+
+// The model windows that the menu offers from now on, in the order in which
+// a list's keys are compared with its pick. A fixed list offers the keys of
+// its rows as its items.
 void setMenuWindows(const std::vector<ModelWindow> &windows);
 
-// One window that a control of the menu opens.
-struct MenuWindow {
-    const char *key;    // the picked text (a list item) or the button's text
-    const char *window; // the window's class name
-    WindowOpener open = nullptr; // null: opens nothing, as a key that matches nothing
-};
-
-// One list or button of the menu, top to bottom, with the windows it opens in
-// the order their keys are compared.
+// One list or button of the menu.
 struct MenuControl {
-    const char *name;         // the list's or the button's object name
-    const char *label;        // the label beside a list (null for a button)
-    const char *labelText;    // the label's text, or the button's text
-    const char *table;        // a data list's environment-factor table (else null)
-    const char *column;       // its key column
-    QString *menuType;        // the run value a pick sets (null: none)
-    std::vector<MenuWindow> windows;
+    const char *name;                    // the list's or the button's object name
+    const char *label = nullptr;         // the label above a list (null for a button)
+    const char *labelText = nullptr;     // the label's text, or the button's text
+    const char *table = nullptr;         // a data list's environment-factor table (else null)
+    const char *column = nullptr;        // its key column
+    QString *menuType = nullptr;         // the run value a pick sets (null: none)
+    std::optional<MenuPlace> place = {}; // the model windows it opens
+    WindowOpener open = nullptr;         // else the one window of the program it opens
 };
 
-// The menu's controls and their dispatch table.
-std::vector<MenuControl> &partStressMenu();
+// The menu's lists and buttons, top to bottom.
+const std::vector<MenuControl> &partStressMenu();
 
 class frmPSM_base : public Form {
     Q_OBJECT
@@ -73,6 +93,7 @@ protected:
 private:
     // Every time the menu becomes the active window.
     void onActivate();
+    // A pick in a list, or the press of a button (its text).
     void choose(const MenuControl &control, const QString &text);
     PickList *list(const char *name) const;
 };

@@ -17,12 +17,6 @@
 
 namespace {
 
-QList<Form *> &registry()
-{
-    static QList<Form *> forms;
-    return forms;
-}
-
 // Runs a box's check when the focus leaves it for another control of the
 // same window, by mouse or by keyboard. A refused check puts the focus back
 // in the box and swallows the event that moved it, so a button is not
@@ -135,13 +129,8 @@ Form::Form(const QString &className, const QString &caption)
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    registry().append(this);
     installLeaveCheckFilter();
 }
-
-Form::~Form() { registry().removeAll(this); }
-
-QList<Form *> Form::allForms() { return registry(); }
 
 void Form::showForm()
 {

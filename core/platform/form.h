@@ -20,7 +20,6 @@ class Form : public QWidget {
     Q_OBJECT
 public:
     Form(const QString &className, const QString &caption);
-    ~Form() override;
 
     bool isLoaded() const { return body_ != nullptr; }
     QString caption() const { return windowTitle(); }
@@ -49,9 +48,6 @@ public:
     // Whether Enter / Esc press a button of this window.
     bool hasDefaultButton() const { return !default_.isNull(); }
     bool hasCancelButton() const { return !cancel_.isNull(); }
-
-    // Every window instance created so far.
-    static QList<Form *> allForms();
 
 protected:
     // Creates the window's controls as children of `body`.

@@ -48,6 +48,16 @@ float coilPartRate(float lambdaB, float pq, float pc, float pe)
     return rate;
 }
 
+float relayPartRate(float pe, float pq, double n, float lambdaB)
+{
+    return productRoundedOnce({pe, pq, n, lambdaB});
+}
+
+float connectionPartRate(float pq, double n, float lambdaB, float pe)
+{
+    return productRoundedOnce({pq, n, lambdaB, pe});
+}
+
 std::optional<float> connectorTemperatureRise(float gauge, float amperes)
 {
     for (const GaugeRise &row : kGaugeRises)
@@ -72,6 +82,11 @@ float connectorActivePinsFactor(float activeContacts)
 {
     const double q = (static_cast<double>(activeContacts) - 1.0) / kActivePinsDivisor;
     return static_cast<float>(std::exp(std::pow(q, kActivePinsExponent)));
+}
+
+float connectorPartRate(float pe, double n, float lambdaB, float pk, float pp)
+{
+    return productRoundedOnce({pe, n, lambdaB, pk, pp});
 }
 
 float interconnectionPartRate(float pe, float pq, double n, float lambdaB, float pc,

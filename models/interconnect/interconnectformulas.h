@@ -12,9 +12,7 @@
 //   stores it in single precision before it uses it further.
 // - Part failure rates multiply their arguments in the order of the parameter
 //   list, so that a window passing its stored values gets its result bit for
-//   bit. The relay (13.2), connection (17.1) and connector (15.2) rates are
-//   plain products of their factors, which the windows form with
-//   productRoundedOnce in the handbook's order.
+//   bit.
 // - Failure rates are in failures per 10^6 hours.
 
 #include <optional>
@@ -30,6 +28,18 @@ float coilBaseRate(double hotSpotTemperature);
 // lambda_p = lambda_b * piQ * piC * piE, a product of singles, each step
 // rounded to single precision.
 float coilPartRate(float lambdaB, float pq, float pc, float pe);
+
+// ---------------------------------------------------------------------------
+// Relays, section 13.2.
+
+// lambda_p = piE * piQ * N * lambda_b, in double precision, kept in single.
+float relayPartRate(float pe, float pq, double n, float lambdaB);
+
+// ---------------------------------------------------------------------------
+// Connections, section 17.1.
+
+// lambda_p = piQ * N * lambda_b * piE, in double precision, kept in single.
+float connectionPartRate(float pq, double n, float lambdaB, float pe);
 
 // ---------------------------------------------------------------------------
 // Printed circuit board connectors, section 15.2. The typed values (contact
@@ -49,6 +59,10 @@ float connectorBaseRate(float contactTemperature);
 // piP = exp(((Na - 1)/10)^0.51064), Na the number of active contacts (1 or
 // more). Kept in single precision.
 float connectorActivePinsFactor(float activeContacts);
+
+// lambda_p = piE * N * lambda_b * piK * piP, piK the mating/unmating factor
+// and piP the active pins factor; in double precision, kept in single.
+float connectorPartRate(float pe, double n, float lambdaB, float pk, float pp);
 
 // ---------------------------------------------------------------------------
 // Interconnection assemblies with plated through holes, section 16.1.

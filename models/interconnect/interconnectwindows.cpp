@@ -94,8 +94,7 @@ void frmrel::declare(QWidget *body)
 
 std::optional<double> frmrel::computeRate()
 {
-    return double(productRoundedOnce({environmentFactor, qualityFactor, readCount(txtn_->text()),
-                                      baseFailureRate}));
+    return double(relayPartRate(environmentFactor, qualityFactor, readCount(txtn_->text()), baseFailureRate));
 }
 
 // ---------------------------------------------------------------------------
@@ -151,8 +150,7 @@ void frmPSMconnection::declare(QWidget *body)
 
 std::optional<double> frmPSMconnection::computeRate()
 {
-    return double(productRoundedOnce({qualityFactor, readCount(txtNumC_->text()), baseFailureRate,
-                                      environmentFactor}));
+    return double(connectionPartRate(qualityFactor, readCount(txtNumC_->text()), baseFailureRate, environmentFactor));
 }
 
 // ---------------------------------------------------------------------------
@@ -237,8 +235,8 @@ void frmPSMconnector::declare(QWidget *body)
 
 std::optional<double> frmPSMconnector::computeRate()
 {
-    return double(productRoundedOnce({environmentFactor, readCount(txtn_->text()), baseFailureRate,
-                                      matingUnmatingFactor, activePinsFactor}));
+    return double(connectorPartRate(environmentFactor, readCount(txtn_->text()), baseFailureRate,
+                                    matingUnmatingFactor, activePinsFactor));
 }
 
 // ---------------------------------------------------------------------------

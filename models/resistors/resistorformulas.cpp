@@ -186,11 +186,34 @@ float potentiometerTapsFactor(double nTaps)
 }
 
 // ---------------------------------------------------------------------------
-// Variable wirewound resistors: lambda_b = A * E1 * E2, multiplied in that
-// order.
+// Variable resistors from 9.10 on share one base-rate shape,
+//   lambda_b = A * exp(B * ((T+273)/T0)^p) * exp((S/D) * ((T+273)/273)^q),
+// A times the first exponential, then times the second (the handbook's
+// E1 * A * E2 of 9.13 to 9.15 is the same product); each section gives its
+// constants.
+
+namespace {
+
+struct VariableBaseRate {
+    double a, b, t0, p, d, q;
+};
+
+float variableBaseRate(const VariableBaseRate &c, double t, double s)
+{
+    const double e1 = std::exp(c.b * std::pow(kelvin(t) / c.t0, c.p));
+    const double e2 = std::exp((s / c.d) * std::pow(kelvin(t) / 273.0, c.q));
+    return static_cast<float>(c.a * e1 * e2);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Variable wirewound resistors.
 
 // Section 9.9 (RT, RTR):
-// lambda_b = 0.0062 * exp(((T+273)/358)^5) * exp(S * (T+273)/273)
+// lambda_b = 0.0062 * exp(((T+273)/358)^5) * exp(S * (T+273)/273), the
+// stress term as the handbook writes it: S times T+273, then divided by 273
+// (not the shared shape's S times (T+273)/273).
 float variableWirewoundBaseRate(double t, double s)
 {
     const double e1 = std::exp(std::pow(kelvin(t) / 358.0, 5.0));
@@ -204,14 +227,10 @@ float variableWirewoundPartRate(float pe, float pq, double n, float lambdaB, flo
     return productRoundedOnce({pe, pq, n, lambdaB, pr, ptaps, pv});
 }
 
-// Section 9.10 (RR):
-// lambda_b = 0.0735 * exp(1.03 * ((T+273)/358)^4.45)
-//                    * exp((S/2.74) * ((T+273)/273)^3.51)
+// Section 9.10 (RR).
 float variableWirewoundPrecisionBaseRate(double t, double s)
 {
-    const double e1 = std::exp(1.03 * std::pow(kelvin(t) / 358.0, 4.45));
-    const double e2 = std::exp((s / 2.74) * std::pow(kelvin(t) / 273.0, 3.51));
-    return static_cast<float>(0.0735 * e1 * e2);
+    return variableBaseRate({.a = 0.0735, .b = 1.03, .t0 = 358, .p = 4.45, .d = 2.74, .q = 3.51}, t, s);
 }
 
 float variableWirewoundPrecisionPartRate(float pe, float pq, double n, float lambdaB,
@@ -220,14 +239,10 @@ float variableWirewoundPrecisionPartRate(float pe, float pq, double n, float lam
     return productRoundedOnce({pe, pq, n, lambdaB, ptaps, pc, pr, pv});
 }
 
-// Section 9.11 (RA, RK):
-// lambda_b = 0.0398 * exp(0.514 * ((T+273)/313)^5.28)
-//                    * exp((S/1.44) * ((T+273)/273)^4.46)
+// Section 9.11 (RA, RK).
 float variableWirewoundSemiprecisionBaseRate(double t, double s)
 {
-    const double e1 = std::exp(0.514 * std::pow(kelvin(t) / 313.0, 5.28));
-    const double e2 = std::exp((s / 1.44) * std::pow(kelvin(t) / 273.0, 4.46));
-    return static_cast<float>(0.0398 * e1 * e2);
+    return variableBaseRate({.a = 0.0398, .b = 0.514, .t0 = 313, .p = 5.28, .d = 1.44, .q = 4.46}, t, s);
 }
 
 float variableWirewoundSemiprecisionPartRate(float pe, float pq, double n, float lambdaB,
@@ -236,14 +251,10 @@ float variableWirewoundSemiprecisionPartRate(float pe, float pq, double n, float
     return productRoundedOnce({pe, pq, n, lambdaB, ptaps, pr, pv});
 }
 
-// Section 9.12 (RP):
-// lambda_b = 0.0481 * exp(0.334 * ((T+273)/298)^4.66)
-//                    * exp((S/1.47) * ((T+273)/273)^2.83)
+// Section 9.12 (RP).
 float variableWirewoundPowerBaseRate(double t, double s)
 {
-    const double e1 = std::exp(0.334 * std::pow(kelvin(t) / 298.0, 4.66));
-    const double e2 = std::exp((s / 1.47) * std::pow(kelvin(t) / 273.0, 2.83));
-    return static_cast<float>(0.0481 * e1 * e2);
+    return variableBaseRate({.a = 0.0481, .b = 0.334, .t0 = 298, .p = 4.66, .d = 1.47, .q = 2.83}, t, s);
 }
 
 float variableWirewoundPowerPartRate(float pe, float pq, double n, float lambdaB,
@@ -253,17 +264,12 @@ float variableWirewoundPowerPartRate(float pe, float pq, double n, float lambdaB
 }
 
 // ---------------------------------------------------------------------------
-// Variable nonwirewound and composition resistors: lambda_b = E1 * A * E2,
-// multiplied in that order.
+// Variable nonwirewound and composition resistors.
 
-// Section 9.14 (RV):
-// lambda_b = 0.0246 * exp(0.459 * ((T+273)/343)^9.3)
-//                    * exp((S/2.32) * ((T+273)/273)^5.3)
+// Section 9.14 (RV).
 float variableCompositionBaseRate(double t, double s)
 {
-    const double e1 = std::exp(0.459 * std::pow(kelvin(t) / 343.0, 9.3));
-    const double e2 = std::exp((s / 2.32) * std::pow(kelvin(t) / 273.0, 5.3));
-    return static_cast<float>(e1 * 0.0246 * e2);
+    return variableBaseRate({.a = 0.0246, .b = 0.459, .t0 = 343, .p = 9.3, .d = 2.32, .q = 5.3}, t, s);
 }
 
 float variableCompositionPartRate(float pe, float pq, double n, float lambdaB,
@@ -272,14 +278,10 @@ float variableCompositionPartRate(float pe, float pq, double n, float lambdaB,
     return productRoundedOnce({pe, pq, n, lambdaB, ptaps, pr, pv});
 }
 
-// Section 9.13 (RJ, RJR):
-// lambda_b = 0.019 * exp(0.445 * ((T+273)/358)^7.3)
-//                   * exp((S/2.69) * ((T+273)/273)^2.46)
+// Section 9.13 (RJ, RJR).
 float variableNonwirewoundBaseRate(double t, double s)
 {
-    const double e1 = std::exp(0.445 * std::pow(kelvin(t) / 358.0, 7.3));
-    const double e2 = std::exp((s / 2.69) * std::pow(kelvin(t) / 273.0, 2.46));
-    return static_cast<float>(e1 * 0.019 * e2);
+    return variableBaseRate({.a = 0.019, .b = 0.445, .t0 = 358, .p = 7.3, .d = 2.69, .q = 2.46}, t, s);
 }
 
 float variableNonwirewoundPartRate(float pe, float pq, double n, float lambdaB,
@@ -288,21 +290,12 @@ float variableNonwirewoundPartRate(float pe, float pq, double n, float lambdaB,
     return productRoundedOnce({pe, pq, n, lambdaB, ptaps, pr, pv});
 }
 
-// Section 9.15:
-// film (RVC):
-//   lambda_b = 0.0257 * exp(((T+273)/398)^7.9) * exp((S/2.45) * ((T+273)/273)^4.3)
-// film precision (RQ):
-//   lambda_b = 0.018 * exp(((T+273)/343)^7.4) * exp((S/2.55) * ((T+273)/273)^3.6)
+// Section 9.15: film (RVC) and film precision (RQ), B = 1.
 float variableFilmBaseRate(VariableFilmStyle style, double t, double s)
 {
-    if (style == VariableFilmStyle::Film) {
-        const double e1 = std::exp(std::pow(kelvin(t) / 398.0, 7.9));
-        const double e2 = std::exp((s / 2.45) * std::pow(kelvin(t) / 273.0, 4.3));
-        return static_cast<float>(e1 * 0.0257 * e2);
-    }
-    const double e1 = std::exp(std::pow(kelvin(t) / 343.0, 7.4));
-    const double e2 = std::exp((s / 2.55) * std::pow(kelvin(t) / 273.0, 3.6));
-    return static_cast<float>(e1 * 0.018 * e2);
+    if (style == VariableFilmStyle::Film)
+        return variableBaseRate({.a = 0.0257, .b = 1, .t0 = 398, .p = 7.9, .d = 2.45, .q = 4.3}, t, s);
+    return variableBaseRate({.a = 0.018, .b = 1, .t0 = 343, .p = 7.4, .d = 2.55, .q = 3.6}, t, s);
 }
 
 float variableFilmPartRate(float pe, float pq, double n, float lambdaB,

@@ -73,22 +73,50 @@ std::optional<double> frmtr5::computeRate()
 }
 
 // ---------------------------------------------------------------------------
+// High-frequency power transistors (6.7, 6.8).
+
+FrequencyPowerTransistorForm::FrequencyPowerTransistorForm(const QString &className, const QString &caption)
+    : SemiconductorForm(className, caption, Family::Transistor)
+{
+}
+
+void FrequencyPowerTransistorForm::addBaseRateFrame(QWidget *body, const QString &frequencyCaption,
+                                                    std::vector<BoxTest> frequencyTests,
+                                                    const QString &powerCaption, std::vector<BoxTest> powerTests,
+                                                    bool powerArms)
+{
+    QGroupBox *fb = addFrame(body, "fb", "fb");
+    addBox(fb, "txtf", frequencyCaption, std::move(frequencyTests));
+    addBox(fb, "txtP", powerCaption, std::move(powerTests), powerArms);
+    addUnitRow(fb, "Base Failure Rate", "lblfr", QString());
+    resetsOnLoad(baseFailureRate);
+}
+
+std::pair<PickList *, PickList *> FrequencyPowerTransistorForm::addMatchingAndQualityFrames(
+    QWidget *body, const QString &qualityCaption)
+{
+    QGroupBox *pM = addFrame(body, "pM", "pM", FramePlace::NewColumn);
+    PickList *cmbM = addFixedFactorList(pM, "cmbM", "Matching", matchingNetwork, matchingNetworkFactor, "lblM",
+                                        "Matching Network Factor", true);
+    QGroupBox *pQ = addFrame(body, "pQ", "pQ");
+    PickList *cmbq =
+        addFactorList(pQ, "cmbq", "Quality", highFrequencyQuality, qualityFactor, "lblq", qualityCaption, true);
+    return {cmbM, cmbq};
+}
+
+// ---------------------------------------------------------------------------
 // High-power high-frequency bipolar (6.7).
 
 frmtr6::frmtr6()
-    : SemiconductorForm(QStringLiteral("frmtr6"), QStringLiteral("Transistors, High Power, High Frequency, Bipolar"),
-                        Family::Transistor)
+    : FrequencyPowerTransistorForm(QStringLiteral("frmtr6"),
+                                   QStringLiteral("Transistors, High Power, High Frequency, Bipolar"))
 {
 }
 
 void frmtr6::declare(QWidget *body)
 {
-    QGroupBox *fb = addFrame(body, "fb", "fb");
-    addBox(fb, "txtf", "Frequency (GHz)",
-           boxtests::range(0, 5, "Input value between 0 and 5", false));
-    addBox(fb, "txtP", "Output Power (W)",
-           boxtests::range(0, 600, "Input value between 0 and 600", false));
-    addUnitRow(fb, "Base Failure Rate", "lblfr", QString());
+    addBaseRateFrame(body, "Frequency (GHz)", boxtests::range(0, 5, "Input value between 0 and 5", false),
+                     "Output Power (W)", boxtests::range(0, 600, "Input value between 0 and 600", false), false);
 
     QGroupBox *pT = addFrame(body, "pT", "pT");
     addChoiceList(pT, "cmbmet", "Type of Metalization", {"Gold Metalization", "Aluminum Metalization"},
@@ -109,20 +137,13 @@ void frmtr6::declare(QWidget *body)
     });
     addValueRow(pA, "Application Factor", "lblappl");
 
-    QGroupBox *pM = addFrame(body, "pM", "pM", FramePlace::NewColumn);
-    PickList *cmbM = addFixedFactorList(pM, "cmbM", "Matching", matchingNetwork, matchingNetworkFactor, "lblM",
-                                        "Matching Network Factor", true);
-
-    QGroupBox *pQ = addFrame(body, "pQ", "pQ");
-    PickList *cmbq = addFactorList(pQ, "cmbq", "Quality", highFrequencyQuality, qualityFactor, "lblq",
-                                   "Quality Factor", true);
+    const auto [cmbM, cmbq] = addMatchingAndQualityFrames(body, "Quality Factor");
 
     addEnvironmentLabel(body, "lblenv");
     QLineEdit *txtnum6 = addCountBox(body, "txtnum6", "Number of TR");
     addButtons(body, "cmdcalc", "cmdb6", "lblres");
 
     resetsOnLoad(temperatureFactor);
-    resetsOnLoad(baseFailureRate);
     resetsOnLoad(applicationFactor);
 
     // "Calculate" computes the three factors first, each step refusing what
@@ -182,20 +203,14 @@ std::optional<double> frmtr6::computeRate()
 // GaAs FET (6.8).
 
 frmtr7::frmtr7()
-    : SemiconductorForm(QStringLiteral("frmtr7"), QStringLiteral("Transistors, High Frequency, GaAs FET"),
-                        Family::Transistor)
+    : FrequencyPowerTransistorForm(QStringLiteral("frmtr7"), QStringLiteral("Transistors, High Frequency, GaAs FET"))
 {
 }
 
 void frmtr7::declare(QWidget *body)
 {
-    QGroupBox *fb = addFrame(body, "fb", "fb");
-    addBox(fb, "txtf", "Operating Frequency (GHz)",
-           boxtests::range(1, 10, "Input value between 1 and 10", false));
-    addBox(fb, "txtP", "Average Output Power (W)",
-           boxtests::range(0, 6, "Input value between 0 and 6", false),
-           true);
-    addUnitRow(fb, "Base Failure Rate", "lblfr", QString());
+    addBaseRateFrame(body, "Operating Frequency (GHz)", boxtests::range(1, 10, "Input value between 1 and 10", false),
+                     "Average Output Power (W)", boxtests::range(0, 6, "Input value between 0 and 6", false), true);
 
     QGroupBox *pT = addFrame(body, "pT", "pT");
     addJunctionTemperatureBox(pT, "txtTj", "Chanel Temperature",
@@ -207,19 +222,11 @@ void frmtr7::declare(QWidget *body)
                                            {{"All Low Power and Pulsed", 1}, {"CW", 4}}, applicationFactor,
                                            "lblappl", "Application Factor", true);
 
-    QGroupBox *pM = addFrame(body, "pM", "pM", FramePlace::NewColumn);
-    PickList *cmbM = addFixedFactorList(pM, "cmbM", "Matching", matchingNetwork, matchingNetworkFactor, "lblM",
-                                        "Matching Network Factor", true);
-
-    QGroupBox *pQ = addFrame(body, "pQ", "pQ");
-    PickList *cmbq = addFactorList(pQ, "cmbq", "Quality", highFrequencyQuality, qualityFactor, "lblq",
-                                   "Quality factor", true);
+    const auto [cmbM, cmbq] = addMatchingAndQualityFrames(body, "Quality factor");
 
     addEnvironmentLabel(body, "lblenv");
     QLineEdit *txtnum7 = addCountBox(body, "txtnum7", "Number of TR");
     addButtons(body, "cmdcalc", "cmdb", "lblres7", BackOrder::MenuThenClose, resultUnit("Failure/mil Hours"));
-
-    resetsOnLoad(baseFailureRate);
 
     addStep([this] {
         const std::optional<float> rate =

@@ -326,7 +326,7 @@ QLayout *buildLayout(const Blueprint &n, QWidget *host, const std::vector<QStrin
 // One window of the menu: the control that opens it and its key.
 struct MenuPick {
     const MenuControl *control;
-    const MenuWindow *window;
+    const ModelWindow *window;
     Form *form;
 };
 
@@ -373,9 +373,8 @@ int main(int argc, char **argv)
 
     std::vector<MenuPick> picks;
     for (const MenuControl &control : partStressMenu())
-        for (const MenuWindow &w : control.windows)
-            for (const ModelWindow &model : modelWindows())
-                if (qstrcmp(model.window, w.window) == 0) picks.push_back({&control, &w, &model.form()});
+        for (const ModelWindow &w : modelWindows())
+            if (w.place == control.place) picks.push_back({&control, &w, &w.form()});
 
     const auto open = [&menu](const MenuPick &p) { return [&menu, p] { openReal(menu, p); }; };
     const auto closeReal = [](Form *form) {
@@ -402,7 +401,8 @@ int main(int argc, char **argv)
                                  + p.form->findChildren<QLabel *>().size()
                                  + p.form->findChildren<QPushButton *>().size());
         if (controls != plan.controls) {
-            std::printf("%s: %d controls, %d of them in layouts\n", p.window->window, controls, plan.controls);
+            std::printf("%s: %d controls, %d of them in layouts\n", qPrintable(p.form->objectName()), controls,
+                        plan.controls);
             recorded = false;
         }
         const std::vector<QStringList> rows = runStatements(plan.statements);
@@ -415,7 +415,7 @@ int main(int argc, char **argv)
             runs, open(p), [&] { plain.reset(openPlain(plan)); }, closeReal(p.form), [&] { plain.reset(); });
         closeReal(p.form)();
         plain.reset();
-        const QByteArray what = QByteArray(p.window->window) + " (" + QByteArray::number(plan.statements.size())
+        const QByteArray what = p.form->objectName().toUtf8() + " (" + QByteArray::number(plan.statements.size())
                                 + " statements)";
         bench::report(what.constData(), t.candidate, t.baseline, 0);
         candidateTotal += t.candidate;

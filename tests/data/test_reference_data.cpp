@@ -10,6 +10,7 @@
 #include "core/platform/dataloader.h"
 #include "core/platform/datasource.h"
 #include "core/partstress/menu.h"
+#include "models/registry.h"
 #include "tests/support/testdatasource.h"
 
 #include <QSet>
@@ -185,8 +186,9 @@ const QList<TableInfo> &catalogue()
     return tables;
 }
 
-// The dispatch keys of the part-stress menu lists, taken from the menu's own
-// table, and the environment-factor table each list is filled from.
+// The dispatch keys of the part-stress menu lists, taken from the table of
+// model windows that the menu is handed, and the environment-factor table
+// each list is filled from.
 struct MenuKeys {
     QString table;
     QString typeColumn;
@@ -199,7 +201,8 @@ const QList<MenuKeys> &menuKeys()
         for (const MenuControl &control : partStressMenu()) {
             if (!control.table) continue;
             MenuKeys m{QLatin1String(control.table), QLatin1String(control.column), {}};
-            for (const MenuWindow &w : control.windows) m.keys << QString::fromUtf8(w.key);
+            for (const ModelWindow &w : modelWindows())
+                if (w.place == control.place) m.keys << QString::fromUtf8(w.key);
             lists << m;
         }
         return lists;

@@ -5,6 +5,7 @@
 #include "core/partstress/menu.h"
 #include "core/runvalues.h"
 #include "models/registry.h"
+#include "tests/models/casetables.h"
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
 
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
+#include <QSet>
 #include <QScreen>
 
 class TestRegistry : public QObject {
@@ -21,7 +23,7 @@ class TestRegistry : public QObject {
     {
         QTest::addColumn<int>("index");
         for (std::size_t i = 0; i < modelWindows().size(); ++i)
-            QTest::newRow(modelWindows()[i].window) << int(i);
+            QTest::newRow(qPrintable(modelWindows()[i].form().objectName())) << int(i);
     }
 
     // Opens the window of the row as the menu does.
@@ -53,17 +55,71 @@ private slots:
         circuitName = "board";
     }
 
-    // Each window that the menu's keys name and the table holds opens
-    // through the menu's dispatch.
-    void menuKeysOpenTheTablesWindows()
+    // The table holds each of the 55 windows once, each where the menu has
+    // a list or button: on a list under a key of its own, alone on a
+    // button.
+    void everyWindowOnceInItsPlace()
     {
-        int wired = 0;
-        for (const MenuControl &control : partStressMenu())
-            for (const MenuWindow &w : control.windows) {
-                QCOMPARE(w.open == nullptr, modelWindowOpener(w.window) == nullptr && qstrcmp(w.window, "Form1") != 0);
-                if (modelWindowOpener(w.window)) ++wired;
+        QSet<Form *> windows;
+        QSet<QPair<int, QString>> keys;
+        QMap<int, int> onButton;
+        for (const ModelWindow &w : modelWindows()) {
+            const QString name = w.form().objectName();
+            QVERIFY2(!windows.contains(&w.form()), qPrintable(name));
+            windows << &w.form();
+            QVERIFY2(w.open, qPrintable(name));
+            const MenuControl *control = windowcases::menuControlOf(w);
+            QVERIFY2(control, qPrintable(name));
+            if (control->label) {
+                QVERIFY2(w.key && *w.key, qPrintable(name));
+                QVERIFY2(!keys.contains({int(w.place), w.key}), w.key);
+                keys << QPair<int, QString>{int(w.place), w.key};
+            } else {
+                QVERIFY2(!w.key, qPrintable(name));
+                QVERIFY2(++onButton[int(w.place)] == 1, qPrintable(name));
             }
-        QCOMPARE(wired, int(modelWindows().size()));
+        }
+        QCOMPARE(windows.size(), 55);
+    }
+
+    // Each window of the table opens through the menu: its key picked in
+    // its list, or its button pressed.
+    void opensFromTheMenu_data() { addWindowRows(); }
+    void opensFromTheMenu()
+    {
+        QFETCH(int, index);
+        MessageWatcher watcher;
+        const ModelWindow &entry = modelWindows()[std::size_t(index)];
+        frmPSM_base &menu = form<frmPSM_base>();
+        menu.showForm();
+        const MenuControl *place = windowcases::menuControlOf(entry);
+        QVERIFY(place);
+        if (place->label)
+            pick(control<PickList>(&menu, place->name), entry.key);
+        else
+            press(control<QPushButton>(&menu, place->name));
+        Form &w = entry.form();
+        QVERIFY(w.isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &w);
+        w.closeForm();
+    }
+
+    // Every window of the table has its row in a family's table of window
+    // cases, so that the checks that all windows share run over it; the row
+    // names the window's key and the menu's list or button as the table
+    // does.
+    void everyWindowHasItsCases()
+    {
+        for (const ModelWindow &w : modelWindows()) {
+            const QString name = w.form().objectName();
+            const windowcases::WindowCase *found = nullptr;
+            for (const windowcases::CaseTable *t : windowcases::caseTables())
+                for (const windowcases::WindowCase &c : t->windows())
+                    if (&c.window() == &w.form()) found = &c;
+            QVERIFY2(found, qPrintable(name + " has no window-case row"));
+            QCOMPARE(found->family->menuList, windowcases::menuControlOf(w)->name);
+            if (w.key) QCOMPARE(found->key, w.key);
+        }
     }
 
     void fitsTheScreen_data() { addWindowRows(); }
@@ -73,7 +129,8 @@ private slots:
         MessageWatcher watcher;
         const ModelWindow &entry = modelWindows()[std::size_t(index)];
         Form &w = entry.form();
-        QCOMPARE(w.objectName(), QString(entry.window));
+        // Its object name is its class name.
+        QCOMPARE(w.objectName(), QString(w.metaObject()->className()));
         entry.open(&form<frmPSM_base>());
         QVERIFY(w.isVisible());
         QApplication::processEvents();

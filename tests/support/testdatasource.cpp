@@ -7,9 +7,10 @@
 #include "core/runvalues.h"
 #include "models/registry.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -166,11 +167,15 @@ QList<QStringList> queryRows(const QString &sql, const QVariantList &values, con
 void resetRun()
 {
     // Closing one window may show another (the report shows the menu), so
-    // close until none is left loaded.
+    // close until none is left loaded. Every window of the program is a
+    // top-level widget, shown or not.
+    QList<QPointer<Form>> forms;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *f = qobject_cast<Form *>(w)) forms << f;
     for (int round = 0; round < 5; ++round) {
         bool anyLoaded = false;
-        for (Form *f : Form::allForms())
-            if (f->isLoaded()) {
+        for (const QPointer<Form> &f : forms)
+            if (f && f->isLoaded()) {
                 anyLoaded = true;
                 f->closeForm();
             }

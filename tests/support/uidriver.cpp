@@ -3,6 +3,7 @@
 #include "core/platform/numbers.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
@@ -271,23 +272,68 @@ QStringList narrowValueLabels(QWidget *window)
     return narrow;
 }
 
+namespace {
+
+// Whether a list of the window that fits itself to its items has that still
+// to do: Qt fits it a moment after its items change, by a timer of the
+// list's popup.
+bool listsStillFitting(QWidget *window)
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    for (QComboBox *list : window->findChildren<QComboBox *>())
+        if (list->sizeAdjustPolicy() == QComboBox::AdjustToContents
+            && !dispatcher->registeredTimers(list->view()->parentWidget()).isEmpty())
+            return true;
+    return false;
+}
+
+// Counts the layout requests that the application delivers while it lives.
+class LayoutRequests : public QObject {
+public:
+    LayoutRequests() { qApp->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest) ++count;
+        return false;
+    }
+};
+
+// Waits until the window's lists have fitted themselves to their items and
+// the window has laid them out in turn: a pass over the pending events that
+// lays nothing out any more. False where a list did not fit itself.
+bool settle(QWidget *window)
+{
+    const bool fitted = QTest::qWaitFor([window] { return !listsStillFitting(window); });
+    LayoutRequests requests;
+    do {
+        requests.count = 0;
+        QCoreApplication::processEvents();
+    } while (requests.count > 0);
+    return fitted;
+}
+
+} // namespace
+
 QStringList changedByMaximising(QWidget *window)
 {
     const auto placeOf = [window](QWidget *w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
-    // A list that fits itself to its items does so a moment after it is
-    // filled, and its window lays it out again in turn: the places are taken
-    // once that has happened, before and after maximising.
-    const auto settle = [] { QTest::qWait(50); };
-    settle();
+    // The places are taken once the window's lists have fitted themselves,
+    // before and after maximising.
+    QStringList changed;
+    if (!settle(window)) changed << "a list did not fit itself to its items";
     QHash<QWidget *, QRect> before;
     for (QWidget *w : window->findChildren<QWidget *>())
         if (w->isVisible()) before.insert(w, placeOf(w));
     const QSize normal = window->size();
     window->showMaximized();
-    settle();
-    QStringList changed;
+    // The platform gives the window its new size as its events come in.
+    const bool maximised = QTest::qWaitFor([window, normal] { return window->size() != normal; });
+    if (!settle(window)) changed << "a list did not fit itself to its items";
     if (window->minimumSize() != window->maximumSize()) changed << "the window can be resized";
-    if (window->size() == normal) changed << "the window was not maximised";
+    if (!maximised) changed << "the window was not maximised";
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         if (placeOf(it.key()) != it.value())
             changed << QString("%1: %2 -> %3").arg(it.key()->objectName(), placeText(it.value()),

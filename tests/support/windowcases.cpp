@@ -18,6 +18,13 @@ QList<WindowCase> inFamily(const WindowFamily &family, QList<WindowCase> cases)
     return cases;
 }
 
+const MenuControl *menuControlOf(const ModelWindow &w)
+{
+    for (const MenuControl &c : partStressMenu())
+        if (c.place == w.place) return &c;
+    return nullptr;
+}
+
 int rows() { return queryRows("select count(*) from work_table")[0][0].toInt(); }
 
 bool holds(double value)
@@ -138,9 +145,11 @@ void checkRecordsOnePart(const WindowCase &c)
 {
     PartStressForm &w = open(c);
     MessageWatcher watcher;
-    calculate(w, c);
-    QCOMPARE(watcher.texts(), QStringList{c.notArmed});
-    QCOMPARE(watcher.messages().last().title, c.caption);
+    if (c.records()) {
+        calculate(w, c);
+        QCOMPARE(watcher.texts(), QStringList{c.notArmed});
+        QCOMPARE(watcher.messages().last().title, c.caption);
+    }
     for (const Act &a : c.arm) act(w, a);
     for (const Refusal &r : c.refusals) {
         const int seen = watcher.messages().size();
@@ -149,7 +158,7 @@ void checkRecordsOnePart(const WindowCase &c)
         QCOMPARE(watcher.texts().last(), r.message);
         QCOMPARE(watcher.messages().last().title, r.captionTitle ? c.caption : QString("Tarkesh"));
         QVERIFY2(holdsFocus(control<QWidget>(&w, r.focus)), r.focus);
-        QVERIFY(w.readyToAdd);
+        QCOMPARE(w.readyToAdd, c.records());
         QCOMPARE(rows(), 0);
         act(w, r.answer);
     }
@@ -158,20 +167,25 @@ void checkRecordsOnePart(const WindowCase &c)
     QCOMPARE(watcher.messages().size(), seen);
     const double rate = c.rate();
     const auto recorded = queryRows("select wt_name, wt_caption, wt_sub, wt_value from work_table");
-    QCOMPARE(recorded.size(), 1);
-    QCOMPARE(recorded[0].mid(0, 3), (QStringList{"board", c.caption, c.sub}));
-    // The stored value to the last bit, at the window's precision.
-    QVERIFY2(holds(rate), qPrintable(recorded[0][3]));
-    if (c.doublePrecision) {
-        QVERIFY(!holds(double(float(rate)))); // not a single
-        QCOMPARE(label(w, c.controls.result), shortText(rate));
-    } else {
-        QCOMPARE(label(w, c.controls.result), shortText(float(rate)));
+    QCOMPARE(recorded.size(), c.records() ? 1 : 0);
+    if (c.records()) {
+        QCOMPARE(recorded[0].mid(0, 3), (QStringList{"board", c.caption, c.sub}));
+        // The stored value to the last bit, at the window's precision.
+        QVERIFY2(holds(rate), qPrintable(recorded[0][3]));
     }
+    if (c.doublePrecision && c.records()) QVERIFY(!holds(double(float(rate)))); // not a single
+    const QString shown = c.doublePrecision ? shortText(rate) : shortText(float(rate));
+    QCOMPARE(label(w, c.controls.result), shown);
     QCOMPARE(w.lastRate, rate);
     QVERIFY(!w.readyToAdd);
 
     calculate(w, c);
+    if (!c.records()) {
+        QCOMPARE(watcher.messages().size(), seen); // no arming to lose
+        QCOMPARE(label(w, c.controls.result), shown);
+        QCOMPARE(rows(), 0);
+        return;
+    }
     QCOMPARE(watcher.texts().last(), c.notArmed);
     QCOMPARE(rows(), 1);
 }
@@ -180,9 +194,10 @@ void checkArmingEvents(const WindowCase &c)
 {
     PartStressForm &w = open(c);
     MessageWatcher watcher;
+    const int recorded = c.records() ? 1 : 0;
     fillPart(w, c);
     calculate(w, c);
-    QCOMPARE(rows(), 1);
+    QCOMPARE(rows(), recorded);
     QVERIFY(!w.readyToAdd);
     for (const ArmingEvent &e : c.arming) {
         act(w, e.event);
@@ -199,7 +214,7 @@ void checkArmingEvents(const WindowCase &c)
         CONTROL(calculateButton, QPushButton, &w, c.controls.calculate);
         calculateButton->setFocus();
     }
-    QCOMPARE(rows(), 1);
+    QCOMPARE(rows(), recorded);
 }
 
 void checkClickOnCalculateLeavesTheBoxFirst(const WindowCase &c, const QString &box, bool records)
@@ -285,7 +300,7 @@ void checkLabelsWholeAfterCalculate(const WindowCase &c)
     MessageWatcher watcher;
     fillPart(w, c);
     calculate(w, c);
-    QCOMPARE(rows(), 1);
+    QCOMPARE(rows(), c.records() ? 1 : 0);
     QVERIFY(!label(w, c.controls.result).isEmpty());
     QApplication::processEvents();
     const QStringList cut = cutLabels(&w) + narrowValueLabels(&w);
@@ -394,7 +409,7 @@ void checkUnusableEnvironmentFactor(const WindowCase &c, const QString &stored, 
     execSql(QString("update %1 set %2 = %3 where %4").arg(row.table, row.column, stored, row.where), row.values);
     auto repaired = qScopeGuard(repair);
     const QString message = QString("The value of %1 in table %2 for \"%3\" is %4.").arg(row.column, row.table, row.key, fault);
-    const bool records = !c.notArmed.isEmpty();
+    const bool records = c.records();
     const bool atCalculate = c.family->environmentAtCalculate;
 
     MessageWatcher watcher;

@@ -5,6 +5,7 @@
 // keeps its rows in a case table of its own (tests/models/<family>/); the
 // checks below run one row through the real widgets, and the shared test
 // program runs them over every family's table.
+#include "core/partstress/menu.h"
 #include "core/partstress/partstressform.h"
 
 #include <QHash>
@@ -75,8 +76,8 @@ struct WindowFamily {
 struct Controls {
     const char *calculate;
     const char *back;
-    const char *result; // shows λp
-    const char *count;  // the number of parts
+    const char *result;          // shows λp
+    const char *count = nullptr; // the number of parts (null: the window has none)
     const char *quality = "cmbq";
     const char *environment = "lblenv"; // shows πE
 };
@@ -86,15 +87,24 @@ struct WindowCase {
     PartStressForm &(*window)();
     QString caption;
     Controls controls;
-    QString notArmed;            // the refusal of "Calculate" before an arming event
-    double temperatureLimit = 0; // the upper bound of `txtt`; 0 where the window has no such box
-    QList<Act> arm;              // starts a part in a fresh window
-    QList<Refusal> refusals;     // then "Calculate" asks for these, in order
-    std::function<double()> rate; // λp of the part in environment GF
+    // The refusal of "Calculate" before an arming event; none where the
+    // window shows its result and records no row, so that nothing arms it.
+    QString notArmed = {};
+    double temperatureLimit = 0;  // the upper bound of `txtt`; 0 where the window has no such box
+    QList<Act> arm = {};          // starts a part in a fresh window
+    QList<Refusal> refusals = {}; // then "Calculate" asks for these, in order
+    // λp of the part in environment GF, computed with the family's formulas
+    // as the window computes it, to the last bit at the window's precision.
+    // It follows those formulas; their values against the handbook are
+    // pinned in the family's formula tests.
+    std::function<double()> rate;
     bool doublePrecision = false; // λp kept and shown as a double
     QString sub = "<null>";       // wt_sub of the part ("<null>": none)
-    QList<ArmingEvent> arming;    // after a recorded part
+    QList<ArmingEvent> arming = {}; // after a recorded part
     const WindowFamily *family = nullptr;
+
+    // Whether the window records its part.
+    bool records() const { return !notArmed.isEmpty(); }
 };
 
 template <class T>
@@ -117,6 +127,10 @@ struct CaseTable {
     // The texts of its windows are read with the conversion of the C locale.
     bool cLocale = false;
 };
+
+// The menu's list or button that offers the model window of the row; null
+// where the menu has none at its place.
+const MenuControl *menuControlOf(const ModelWindow &w);
 
 // ---- driving one row ----
 int rows();
@@ -150,7 +164,9 @@ void checkNoLabelShowsANonFiniteNumber(QWidget &w);
 // picked.
 void checkOpenedFromTheMenu(const WindowCase &c);
 // From a fresh window: not armed, then each check of "Calculate" in its
-// order, then one recorded row, then not armed again.
+// order, then one recorded row, then not armed again. A window that records
+// nothing shows its result after its checks, and again at the next
+// "Calculate", with no row.
 void checkRecordsOnePart(const WindowCase &c);
 // After a recorded part, which events arm the window again; the boxes that
 // arm on leaving do so also when their check refuses the value.

@@ -6,6 +6,7 @@
 #include "core/partstress/menu.h"
 #include "core/runvalues.h"
 #include "core/platform/widgets.h"
+#include "models/registry.h"
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
 
@@ -42,13 +43,22 @@ protected:
     void onLoad() override { ++loads; }
 };
 
-// Points every entry of the window `window` (or of every window when null) at
-// `open`.
+// The model windows handed to the menu: the models' table, with openers
+// replaced by wire().
+std::vector<ModelWindow> wiring;
+
+void unwire()
+{
+    wiring = modelWindows();
+    setMenuWindows(wiring);
+}
+
+// Points the row of the window `window` (every row when null) at `open`.
 void wire(const char *window, WindowOpener open)
 {
-    for (MenuControl &c : partStressMenu())
-        for (MenuWindow &w : c.windows)
-            if (!window || qstrcmp(w.window, window) == 0) w.open = open;
+    for (ModelWindow &w : wiring)
+        if (!window || w.form().objectName() == QLatin1String(window)) w.open = open;
+    setMenuWindows(wiring);
 }
 
 const QStringList dataLists{"Cmb_TR1", "cmbcap", "cmbres", "cmbD", "cmbM"};
@@ -58,7 +68,6 @@ const QStringList dataLists{"Cmb_TR1", "cmbcap", "cmbres", "cmbD", "cmbM"};
 class TestMenu : public QObject {
     Q_OBJECT
     frmPSM_base &menu = form<frmPSM_base>();
-    std::vector<MenuControl> wiring = partStressMenu();
 
     void open(Edition e, const QString &environment)
     {
@@ -100,12 +109,12 @@ private slots:
     }
     void init()
     {
-        partStressMenu() = wiring;
+        unwire();
         open(Edition::Tarkesh, "GB");
     }
     void cleanup()
     {
-        partStressMenu() = wiring;
+        unwire();
         setEdition(Edition::Tarkesh);
     }
 

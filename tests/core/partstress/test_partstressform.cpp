@@ -76,8 +76,7 @@ private slots:
         QCOMPARE(label(&w, "lblc"), shortText(1.0 / 3));
         QCOMPARE(label(&w, "lblc"), QString("0.333333333333333"));
         QCOMPARE(w.afterChecks, 1);
-        QTest::qWait(10);
-        QVERIFY(holdsFocus(control<QLineEdit>(&w, "txtn")));
+        QTRY_VERIFY(holdsFocus(control<QLineEdit>(&w, "txtn")));
         typeInto(control<QLineEdit>(&w, "txtn"), "2");
 
         LeaveOutcome refused = leaveWith(txtc, "0");

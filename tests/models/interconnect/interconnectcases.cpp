@@ -2,7 +2,6 @@
 // assembly windows' cases, and their rows of the shared checks.
 #include "tests/models/interconnect/interconnectcases.h"
 
-#include "core/partstress/product.h"
 #include "models/interconnect/interconnectformulas.h"
 #include "models/interconnect/interconnectwindows.h"
 
@@ -104,7 +103,7 @@ const QList<WindowCase> &interconnectWindows()
                      .arm = {{"cmbfr", "Solid state"}},
                      .refusals = {missingChoice(" Choise QF", "cmbQF", "Lower"),
                                   emptyBox("Input value for number of R", "txtn", "2.5")},
-                     .rate = [] { return double(productRoundedOnce({3, 4, 2.5, 0.4f})); },
+                     .rate = [] { return double(relayPartRate(3, 4, 2.5, 0.4f)); },
                      .sub = "Solid state",
                      .arming = {picked("cmbQF", "MIL-SPEC", false), picked("cmbfr", "Hybrid", true),
                                 left("txtn", "2", false)}}})
@@ -124,7 +123,7 @@ const QList<WindowCase> &interconnectWindows()
                                    .focus = "txtNumC",
                                    .answer = {"txtNumC", "2"}},
                                   missingChoice("Choise QF", "Cb_gr", "Manual, lower (crimp)")},
-                     .rate = [] { return double(productRoundedOnce({20, 2, 0.00026f, 2})); },
+                     .rate = [] { return double(connectionPartRate(20, 2, 0.00026f, 2)); },
                      .sub = "Crimp",
                      .arming = {picked("Cb_gr", "Automated (crimp)", false), picked("Cb_type", "Weld", true),
                                 left("txtNumC", "3", false)}}})
@@ -147,7 +146,7 @@ const QList<WindowCase> &interconnectWindows()
                      .rate =
                          [] {
                              return double(
-                                 productRoundedOnce({3, 2, connectorBaseRate(40), 3, connectorActivePinsFactor(11)}));
+                                 connectorPartRate(3, 2, connectorBaseRate(40), 3, connectorActivePinsFactor(11)));
                          },
                      .arming = {picked("cmbq", "LOWER QUALITY", false), picked("cmbG", "26", false),
                                 picked("cmbM", "0 to 0.05", true), left("txtn", "2", false),

@@ -24,6 +24,9 @@ static_assert(std::is_same_v<decltype(coilBaseRate(0)), float>);
 static_assert(std::is_same_v<decltype(coilPartRate(0, 0, 0, 0)), float>);
 static_assert(std::is_same_v<decltype(connectorBaseRate(0)), float>);
 static_assert(std::is_same_v<decltype(connectorActivePinsFactor(1)), float>);
+static_assert(std::is_same_v<decltype(relayPartRate(0, 0, 0, 0)), float>);
+static_assert(std::is_same_v<decltype(connectionPartRate(0, 0, 0, 0)), float>);
+static_assert(std::is_same_v<decltype(connectorPartRate(0, 0, 0, 0, 0)), float>);
 static_assert(std::is_same_v<decltype(interconnectionPartRate(0, 0, 0, 0, 0, 0, 0)), float>);
 
 } // namespace
@@ -88,9 +91,8 @@ void TestInterconnectFormulas::coilPartRateIsASingleProduct()
     COMPARE_CLOSE(double(coilPartRate(lb, 20, 2, 4)), 0.0833731390391);
 }
 
-// Coil and interconnection rates with the shipped factors: environment GF
-// unless said otherwise. (The relay, connection and connector windows form
-// plain products; their hand-worked cases are in the window tests.)
+// Part failure rates with the shipped factors: environment GF unless said
+// otherwise.
 void TestInterconnectFormulas::partRates_data()
 {
     QTest::addColumn<double>("actual");
@@ -98,6 +100,16 @@ void TestInterconnectFormulas::partRates_data()
     // Coil, 25 C, quality M (1), fixed (1), SF (0.5).
     QTest::addRow("coil SF") << double(coilPartRate(coilBaseRate(25), 1, 1, 0.5f))
                              << 0.000182536250326;
+    // Relay: GF 3, Lower 4, 2.5 relays, solid state 0.4.
+    QTest::addRow("relay") << double(relayPartRate(3, 4, 2.5, 0.4f)) << 12.0;
+    // Connection: manual, lower (crimp) 20, 2 connections, crimp 0.00026,
+    // GF 2.
+    QTest::addRow("connection") << double(connectionPartRate(20, 2, 0.00026f, 2)) << 0.0208;
+    // Connector: MIL-SPEC GF 3, 2 connectors, contacts at 40 C, >5 to 50
+    // cycles 3, 11 active pins (e).
+    QTest::addRow("connector")
+        << double(connectorPartRate(3, 2, connectorBaseRate(40), 3, connectorActivePinsFactor(11)))
+        << 0.0179300544743;
     // Interconnection: GF 2, Lower 2, one printed wiring assembly 4.1e-5,
     // 4 planes 1.56, 100 wave-soldered and 10 hand-soldered PTHs; a discrete
     // wiring assembly 0.00026 with no wave-soldered and 5 hand-soldered PTHs

@@ -27,8 +27,6 @@ const QString invalid = invalidResultMessage;
 
 const QList<WindowCase> &windows() { return interconnectWindows(); }
 
-PartStressForm &window(const QString &key) { return find(windows(), key).window(); }
-
 double recordedValue() { return queryRows("select wt_value from work_table")[0][0].toDouble(); }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/runvalues.h"
 #include "models/microcircuits/diepackagewindows.h"
 #include "models/microcircuits/eepromwindows.h"
+#include "models/microcircuits/frmhyb.h"
 #include "models/microcircuits/frmvlsi.h"
 #include "models/microcircuits/microcircuitformulas.h"
 
@@ -224,7 +225,35 @@ const QList<WindowCase> &microcircuitWindows()
     return cases;
 }
 
+namespace {
+
+// The hybrid in environment GF (πE 2 of PE_HYB), from the sum of the
+// components' rates that the run's report last summed. It records nothing,
+// so it has no not-armed refusal.
+const QList<WindowCase> &hybridWindows()
+{
+    static const WindowFamily hybrids{"cmdHYBRIDS", nullptr, "PE_HYB", nullptr, "pe"};
+    static const QList<WindowCase> cases =
+        inFamily(hybrids, {{.key = "HYBRIDS",
+                            .window = &windowOf<frmHYB>,
+                            .caption = "HYBRIDS",
+                            .controls = {.calculate = "cmdcalch", .back = "cmdbH", .result = "lblres"},
+                            .refusals = {quality("Class B"), years("0.5"),
+                                         missingChoice(" Choise number of gates", "cmbFF", "Power")},
+                            .rate = [] { return double(hybridRate(2, reportTotal, 21, 1, learningFactor(0.5))); }}});
+    return cases;
+}
+
+// The microcircuit list's windows and the hybrid.
+const QList<WindowCase> &tableWindows()
+{
+    static const QList<WindowCase> cases = microcircuitWindows() + hybridWindows();
+    return cases;
+}
+
+} // namespace
+
 const CaseTable microcircuitTable{
-    .name = "microcircuits", .windows = &microcircuitWindows, .addLeavingABoxRows = &addLeavingABoxRows};
+    .name = "microcircuits", .windows = &tableWindows, .addLeavingABoxRows = &addLeavingABoxRows};
 
 } // namespace windowcases

@@ -21,6 +21,8 @@ inline const char *const vlsiKey = "VHSIC/VHSIC-LIKE and VLSI CMOS";
 // The eight windows of the menu's microcircuit list, each with its part in
 // environment GF.
 const QList<WindowCase> &microcircuitWindows();
+// Those windows and the hybrid window of the menu's button, which shows its
+// result and records nothing.
 extern const CaseTable microcircuitTable;
 
 } // namespace windowcases
