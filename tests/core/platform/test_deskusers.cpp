@@ -456,7 +456,7 @@ private slots:
         QVERIFY2(run.out.contains("every login could create objects in the schema public")
                      && run.out.contains("taken away now (REVOKE CREATE ON SCHEMA public FROM PUBLIC)"),
                  qPrintable(run.out));
-        for (const QString &made : {"public.=(character varying,character varying) (login \"vokar_test_desk_1\")",
+        for (const char *made : {"public.=(character varying,character varying) (login \"vokar_test_desk_1\")",
                                     "public.vokar_test_eq(character varying,character varying) (login "
                                     "\"vokar_test_desk_1\")"})
             QVERIFY2(run.out.contains(made), qPrintable(run.out));
