@@ -13,6 +13,8 @@
 #include <QSqlRecord>
 #include <QThread>
 
+#include <algorithm>
+
 QStringList splitSqlStatements(const QString &script)
 {
     QStringList statements;
@@ -132,10 +134,33 @@ constexpr int lockRetryMs = 250;
 // PostgreSQL's SQLSTATE of a lock that was not granted (NOWAIT, lock_timeout).
 const QString lockNotAvailable = QStringLiteral("55P03");
 
-// The comment that marks a schema made by addDeskUser.
+// The comment that marks a schema made by addDeskUser, and its statement
+// (a constant text) for the schema %1.
 const QString deskMark = QStringLiteral("work_table of the desk login of this name (vokar-load --desk)");
+const QString markDeskSql = QStringLiteral("comment on schema %1 is '") + deskMark + u'\'';
+
+// A schema that an earlier addDeskUser left without the mark, as it left it
+// (n the schema, r the login of its name, d the database): owned by the
+// database's owner, the login's USAGE granted by name, and its table
+// work_table the one thing in it. Whatever a schema holds depends on it (as
+// its drop sees it), an index on its table only through the table.
+const char *earlierDeskSql = "r.rolcanlogin and not r.rolsuper and r.oid <> d.datdba and n.nspowner = d.datdba"
+                             " and exists (select 1 from aclexplode(n.nspacl) a"
+                             " where a.grantee = r.oid and a.privilege_type = 'USAGE')"
+                             " and (select count(*) from pg_class c where c.relnamespace = n.oid) = 1"
+                             " and exists (select 1 from pg_class c where c.relnamespace = n.oid"
+                             " and c.relname = 'work_table' and c.relkind = 'r')"
+                             " and (select count(*) from pg_depend p where p.refclassid = 'pg_namespace'::regclass"
+                             " and p.refobjid = n.oid) = 1";
 
 const QString serverChecks = QStringLiteral("checks of the server");
+
+// A login with a desk's schema: marked, or as an earlier addDeskUser left it.
+struct Desk {
+    QString name;
+    QString quoted; // as the server quotes it
+    bool marked = false;
+};
 
 // What the server's catalog says at the start of the work, in its transaction.
 struct Server {
@@ -148,12 +173,12 @@ struct Server {
     bool hasPublic = false;
     bool publicOpen = false;     // every login may create in public
     bool mayClosePublic = false; // the role has the privileges of public's owner
-    QStringList quotedDesks;     // the logins with a desk's schema
+    QList<Desk> desks;
     // The login named for a desk of its own.
     bool deskExists = false;
     bool deskSuperuser = false;
     bool deskSchema = false;
-    bool deskMarked = false;
+    bool deskListed = false; // its schema is among the desks'
 };
 
 // A work on the shared schema: its statements; for a desk's setup, the
@@ -206,28 +231,33 @@ bool readServer(QSqlDatabase &db, const QString &desk, Server *server, QString *
 
     rows.clear();
     if (!runStatement(db,
-                      {serverChecks, QStringLiteral("select quote_ident(n.nspname) from pg_namespace n"
-                                                    " join pg_roles r on r.rolname = n.nspname"
-                                                    " where obj_description(n.oid, 'pg_namespace') = ?"
-                                                    " order by n.nspname")},
+                      {serverChecks,
+                       QStringLiteral("select n.nspname, quote_ident(n.nspname), m.marked::int from pg_namespace n"
+                                      " join pg_roles r on r.rolname = n.nspname"
+                                      " join pg_database d on d.datname = current_database()"
+                                      " cross join lateral (select coalesce(obj_description(n.oid, 'pg_namespace')"
+                                      " = ?, false) as marked) m"
+                                      " where m.marked or (%1)"
+                                      " order by n.nspname")
+                           .arg(QLatin1String(earlierDeskSql))},
                       error, nullptr, {deskMark}, &rows))
         return false;
-    for (const QVariantList &desk : rows) server->quotedDesks << desk[0].toString();
+    for (const QVariantList &row : rows) server->desks << Desk{row[0].toString(), row[1].toString(), isSet(row[2])};
 
     if (desk.isEmpty()) return true;
     rows.clear();
     if (!runStatement(db,
-                      {serverChecks, QStringLiteral("select r.rolsuper::int, (n.oid is not null)::int,"
-                                                    " coalesce(obj_description(n.oid, 'pg_namespace') = ?, false)::int"
+                      {serverChecks, QStringLiteral("select r.rolsuper::int, (n.oid is not null)::int"
                                                     " from pg_roles r left join pg_namespace n on n.nspname = r.rolname"
                                                     " where r.rolname = ?")},
-                      error, nullptr, {deskMark, desk}, &rows))
+                      error, nullptr, {desk}, &rows))
         return false;
     server->deskExists = !rows.isEmpty();
     if (server->deskExists) {
         server->deskSuperuser = isSet(rows[0][0]);
         server->deskSchema = isSet(rows[0][1]);
-        server->deskMarked = isSet(rows[0][2]);
+        server->deskListed = std::any_of(server->desks.cbegin(), server->desks.cend(),
+                                         [&](const Desk &known) { return known.name == desk; });
     }
     return true;
 }
@@ -254,7 +284,7 @@ QString refusal(const Server &server, const QString &desk)
         if (desk == server.owner)
             return QStringLiteral("\"%1\" owns the database \"%2\": it is not a desk").arg(desk, server.database);
         if (server.deskSuperuser) return QStringLiteral("\"%1\" is a superuser, not a desk").arg(desk);
-        if (server.deskSchema && !server.deskMarked)
+        if (server.deskSchema && !server.deskListed)
             return QStringLiteral("the schema \"%1\" exists and was not made by vokar-load --desk: it stays as it is")
                 .arg(desk);
     }
@@ -313,8 +343,9 @@ Outcome closePublic(QSqlDatabase &db, const Server &server, QString *error, QStr
 }
 
 // One try of the work in one transaction: the checks, the reference tables
-// taken (a load), the statements, the desks' read right; Busy when a table
-// is held by another session.
+// taken (a load), the statements, the mark of a desk that an earlier
+// addDeskUser set up, the desks' read right; Busy when a table is held by
+// another session.
 Outcome attemptSharedWork(QSqlDatabase &db, const SharedWork &work, QString *error, QStringList *said)
 {
     QString state;
@@ -365,8 +396,20 @@ Outcome attemptSharedWork(QSqlDatabase &db, const SharedWork &work, QString *err
     if (!run({serverChecks, QStringLiteral("set local search_path = public")})) return failed();
     for (const Statement &statement : work.statements)
         if (!run(statement)) return failed();
-    if (work.load && !server.quotedDesks.isEmpty()) {
-        const QString desks = server.quotedDesks.join(QStringLiteral(", "));
+    // A desk that an earlier addDeskUser set up is marked as it is, with
+    // its rows, by the first work that sees it.
+    for (const Desk &desk : server.desks) {
+        if (desk.marked) continue;
+        if (!run({QStringLiteral("desk user ") + desk.name, QString(markDeskSql).arg(desk.quoted)}))
+            return failed();
+        *said << QStringLiteral("the desk \"%1\", set up by an earlier vokar-load --desk, is taken over as it is,"
+                                " with its rows (its schema is marked as a desk's now)")
+                     .arg(desk.name);
+    }
+    QStringList quotedDesks;
+    for (const Desk &desk : server.desks) quotedDesks << desk.quoted;
+    if (work.load && !quotedDesks.isEmpty()) {
+        const QString desks = quotedDesks.join(QStringLiteral(", "));
         const QString origin = QStringLiteral("read right of the desks");
         if (!run({origin, QStringLiteral("grant select on all tables in schema public to ") + desks})
             || !run({origin, QStringLiteral("revoke all on public.work_table from ") + desks}))
@@ -479,9 +522,7 @@ bool addDeskUser(const QSqlDatabase &db, const QString &user, QString *error, QS
     const QString name = db.driver()->escapeIdentifier(user, QSqlDriver::TableName);
     const QString origin = QStringLiteral("desk user ") + user;
     SharedWork work{{}, user, false};
-    // The comment marks the schema as a desk's (a constant text).
-    for (const QString &sql : {QStringLiteral("create schema if not exists %1"),
-                               QStringLiteral("comment on schema %1 is '") + deskMark + u'\'',
+    for (const QString &sql : {QStringLiteral("create schema if not exists %1"), markDeskSql,
                                QStringLiteral("grant usage on schema %1 to %1"),
                                QStringLiteral("create table if not exists %1.work_table (like public.work_table)"),
                                QStringLiteral("grant select, insert, delete on %1.work_table to %1"),

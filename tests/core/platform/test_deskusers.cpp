@@ -12,7 +12,9 @@
 // vokar_test_desk_1, vokar_test_desk_2 (each with a schema
 // of its name), vokar_test_nodesk, vokar_test_admin_2 (a member of the test's
 // login: a second administrator), vokar_test_other (with a schema that is not
-// a desk's) and vokar_test_schema_owner (which owns public for a while); the
+// a desk's), vokar_test_earlier_desk and vokar_test_look_alike (set up for a
+// case as an earlier vokar-load --desk did) and vokar_test_schema_owner
+// (which owns public for a while); the
 // test removes them before it starts, after a run that stopped half-way, and
 // again at its end, also after a failed case, and gives public back to the
 // database's owner as it was. A reload by a superuser runs where
@@ -46,6 +48,8 @@ const QString noDesk = QStringLiteral("vokar_test_nodesk");
 const QString admin2 = QStringLiteral("vokar_test_admin_2");
 const QString other = QStringLiteral("vokar_test_other");
 const QString schemaOwner = QStringLiteral("vokar_test_schema_owner");
+const QString earlierDesk = QStringLiteral("vokar_test_earlier_desk");
+const QString lookAlike = QStringLiteral("vokar_test_look_alike");
 const QString adminConnection = QStringLiteral("vokar-admin");
 
 QSqlDatabase admin() { return QSqlDatabase::database(adminConnection, false); }
@@ -148,20 +152,48 @@ class TestDeskUsers : public QObject {
         execSql(QStringLiteral("drop schema if exists %1 cascade").arg(login), {}, admin());
     }
 
-    // Takes every role of the test and its schema away, with the grants and
-    // default privileges that addDeskUser gave it.
+    // Takes the schema of `role` away, with the grants and default
+    // privileges that a desk's setup gave it; with `dropRole`, the role too.
+    void removeDesk(const QString &role, bool dropRole = false)
+    {
+        execSql(QStringLiteral("drop schema if exists %1 cascade").arg(role), {}, admin());
+        if (queryRows(QStringLiteral("select 1 from pg_roles where rolname = ?"), {role}, admin()).isEmpty()) return;
+        for (const char *sql : {"revoke all on all tables in schema public from %1",
+                                "alter default privileges in schema public revoke all on tables from %1"})
+            execSql(QString::fromLatin1(sql).arg(role), {}, admin());
+        if (dropRole) execSql(QStringLiteral("drop role %1").arg(role), {}, admin());
+    }
+
+    // Takes every role of the test and its schema away.
     void removeRoles()
     {
         restorePublic();
-        for (const QString &role : {desk1, desk2, noDesk, admin2, other, schemaOwner}) {
-            execSql(QStringLiteral("drop schema if exists %1 cascade").arg(role), {}, admin());
-            if (queryRows(QStringLiteral("select 1 from pg_roles where rolname = ?"), {role}, admin()).isEmpty())
-                continue;
-            for (const char *sql : {"revoke all on all tables in schema public from %1",
-                                    "alter default privileges in schema public revoke all on tables from %1",
-                                    "drop role %1"})
-                execSql(QString::fromLatin1(sql).arg(role), {}, admin());
-        }
+        for (const QString &role : {desk1, desk2, noDesk, admin2, other, schemaOwner, earlierDesk, lookAlike})
+            removeDesk(role, true);
+    }
+
+    // Sets `role` up as the earlier vokar-load --desk did, run by the
+    // database's owner (without the mark of a desk's schema), and gives it
+    // one row.
+    void setUpAsEarlier(const QString &role)
+    {
+        for (const char *sql : {"create schema if not exists %1", "grant usage on schema %1 to %1",
+                                "create table if not exists %1.work_table (like public.work_table)",
+                                "grant select, insert, delete on %1.work_table to %1",
+                                "grant select on all tables in schema public to %1",
+                                "revoke all on public.work_table from %1",
+                                "alter default privileges in schema public grant select on tables to %1",
+                                "insert into %1.work_table (wt_name, wt_caption, wt_value) values ('earlier', 'y', 2)"})
+            execSql(QString::fromLatin1(sql).arg(role), {}, admin());
+    }
+
+    // Whether the schema of `role` carries the mark of a desk's.
+    bool marked(const QString &role)
+    {
+        return count("select count(*) from pg_namespace where nspname = ?"
+                     " and obj_description(oid, 'pg_namespace') like '%(vokar-load --desk)'",
+                     role)
+               == 1;
     }
 
     // The desk's program logs in as `role` (empty: the test's own login); its
@@ -210,7 +242,7 @@ private slots:
         db.setDatabaseName(QLatin1String(dataSourceName));
         QVERIFY2(db.open(), qPrintable(db.lastError().text()));
         removeRoles();
-        for (const QString &role : {desk1, desk2, noDesk, admin2, other})
+        for (const QString &role : {desk1, desk2, noDesk, admin2, other, earlierDesk, lookAlike})
             execSql(QStringLiteral("create role %1 login password '%2'").arg(role, password), {}, admin());
         execSql(QStringLiteral("grant %1 to %2").arg(testLogin(), admin2), {}, admin());
         QString error;
@@ -232,6 +264,7 @@ private slots:
         restorePublic();
         for (const QString &role : {desk1, desk2})
             execSql(QStringLiteral("delete from %1.work_table").arg(role), {}, admin());
+        for (const QString &role : {earlierDesk, lookAlike}) removeDesk(role);
     }
     void cleanupTestCase()
     {
@@ -350,6 +383,42 @@ private slots:
         QCOMPARE(rowsOf("public"), (QList<QStringList>{{"shared", "x"}}));
     }
 
+    // A desk that an earlier vokar-load --desk set up (its schema without
+    // the mark) is taken over as it is by the first setup that sees it, its
+    // own or another desk's: the setup says so, the desk keeps its rows and
+    // records on through the program, and the next run has nothing to say.
+    void aDeskSetUpByAnEarlierVersionIsTakenOver_data()
+    {
+        QTest::addColumn<QString>("desk");
+        QTest::newRow("its own setup again") << earlierDesk;
+        QTest::newRow("another desk's setup") << desk2;
+    }
+    void aDeskSetUpByAnEarlierVersionIsTakenOver()
+    {
+        SKIP_ON_SQLITE();
+        QFETCH(QString, desk);
+        setUpAsEarlier(earlierDesk);
+        setTestLogin();
+        const LoaderRun run = runLoader({"--desk", desk});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY2(run.out.contains(QStringLiteral("the desk \"%1\", set up by an earlier vokar-load --desk, is taken"
+                                                 " over as it is, with its rows")
+                                      .arg(earlierDesk)),
+                 qPrintable(run.out));
+        QVERIFY(marked(earlierDesk));
+        QCOMPARE(rowsOf(earlierDesk), (QList<QStringList>{{"earlier", "y"}}));
+
+        useLogin(earlierDesk);
+        QCOMPARE(circuitHasRows("earlier"), std::optional<bool>(true));
+        recordThroughTheMenu("board 3");
+        QCOMPARE(rowsOf(earlierDesk), (QList<QStringList>{{"board 3", "Fixed Composition"}, {"earlier", "y"}}));
+        QCOMPARE(rowsOf("public"), (QList<QStringList>{{"shared", "x"}}));
+
+        setTestLogin();
+        const LoaderRun again = runLoader({"--desk", desk});
+        QVERIFY2(again.exitCode == 0 && again.out.isEmpty(), qPrintable(again.err + again.out));
+    }
+
     // The slip: the administrator names its own login as a desk. It is
     // refused, and even a schema of the administrator's name, which its
     // search path ("$user", public) finds first, leaves a load in public:
@@ -387,17 +456,33 @@ private slots:
     // vokar-load --desk refuses a login that is no desk, before it changes
     // anything; `runner` runs it (empty: the test's login, the database's
     // owner), `name` is "<login>" for the test's login, "<superuser>" for a
-    // superuser of the server.
+    // superuser of the server. With `more`, the login's schema is set up as
+    // an earlier vokar-load --desk did and then holds one thing more (`more`
+    // for the schema %1): that is no desk's either.
     void aDeskSetupRefusesWhatIsNoDesk_data()
     {
         QTest::addColumn<QString>("runner");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("the login that runs it") << "" << "<login>" << "is the login that runs this setup";
-        QTest::newRow("a second administrator itself") << admin2 << admin2 << "is the login that runs this setup";
-        QTest::newRow("the database's owner") << admin2 << "<login>" << "owns the database";
-        QTest::newRow("a superuser") << "" << "<superuser>" << "is a superuser, not a desk";
-        QTest::newRow("a schema of another purpose") << "" << other << "was not made by vokar-load --desk";
+        QTest::addColumn<QString>("more");
+        const QString notADesks = "was not made by vokar-load --desk";
+        QTest::newRow("the login that runs it") << "" << "<login>" << "is the login that runs this setup" << "";
+        QTest::newRow("a second administrator itself")
+            << admin2 << admin2 << "is the login that runs this setup" << "";
+        QTest::newRow("the database's owner") << admin2 << "<login>" << "owns the database" << "";
+        QTest::newRow("a superuser") << "" << "<superuser>" << "is a superuser, not a desk" << "";
+        QTest::newRow("a schema of another purpose") << "" << other << notADesks << "";
+        const std::pair<const char *, const char *> lookAlikes[] = {
+            {"with a function", "create function %1.f() returns int language sql as 'select 1'"},
+            {"with a second table", "create table %1.notes (note text)"},
+            {"with a view", "create view %1.v as select 1 as one"},
+            {"with a sequence", "create sequence %1.s"},
+            {"with a type", "create type %1.t as enum ('a')"},
+            {"with an index", "create index on %1.work_table (wt_name)"},
+            {"that its login may not use", "revoke usage on schema %1 from %1"}};
+        for (const auto &[what, more] : lookAlikes)
+            QTest::newRow(qPrintable(QStringLiteral("an earlier desk's schema ") + QLatin1String(what)))
+                << "" << lookAlike << notADesks << more;
     }
     void aDeskSetupRefusesWhatIsNoDesk()
     {
@@ -405,6 +490,11 @@ private slots:
         QFETCH(QString, runner);
         QFETCH(QString, name);
         QFETCH(QString, reason);
+        QFETCH(QString, more);
+        if (!more.isEmpty()) {
+            setUpAsEarlier(name);
+            execSql(more.arg(name), {}, admin());
+        }
         if (name == "<login>") name = testLogin();
         if (name == "<superuser>")
             name = queryRows("select min(rolname) from pg_roles where rolsuper and rolname ~ '^[a-z_][a-z0-9_]*$'",
@@ -425,6 +515,9 @@ private slots:
         QCOMPARE(count("select count(*) from pg_namespace where has_schema_privilege(?, oid, 'USAGE')"
                        " and nspname = 'vokar_test_other'", other),
                  0);
+        if (more.isEmpty()) return;
+        QVERIFY(!marked(name));
+        QCOMPARE(rowsOf(name), (QList<QStringList>{{"earlier", "y"}}));
     }
 
     // A server where every login may create in public, as before
@@ -509,7 +602,8 @@ private slots:
 
     // A second administrator (a member of the owner) or a superuser reloads:
     // the tables stay the owner's and every desk reads every one of them, as
-    // the program's start shows.
+    // the program's start shows, and records; a desk that an earlier
+    // vokar-load --desk set up too, which the load takes over, with its rows.
     void everyDeskReadsAfterAReloadByAnotherAdministrator_data()
     {
         QTest::addColumn<QString>("runner");
@@ -524,14 +618,18 @@ private slots:
             if (!testPostgresSuperuser()) QSKIP("no superuser: VOKAR_TEST_PG_SUPERUSER names none");
             runner = testPostgresSuperuser()->first;
         }
+        setUpAsEarlier(earlierDesk);
         const QString envir = tableId("envir");
         loaderLogin(runner);
         const LoaderRun load = runLoader({testDataDir()});
         QVERIFY2(load.exitCode == 0, qPrintable(load.err));
+        QVERIFY2(load.out.contains(QStringLiteral("the desk \"%1\", set up by an earlier").arg(earlierDesk)),
+                 qPrintable(load.out));
+        QVERIFY(marked(earlierDesk));
         QVERIFY(tableId("envir") != envir);
         QCOMPARE(count("select count(*) from pg_tables where schemaname = 'public' and tableowner <> ?", testLogin()),
                  0);
-        for (const QString &desk : {desk1, desk2}) {
+        for (const QString &desk : {desk1, desk2, earlierDesk}) {
             QCOMPARE(count("select count(*) from pg_class where relnamespace = 'public'::regnamespace"
                            " and relkind = 'r' and relname <> 'work_table' and not has_table_privilege(?, oid, 'SELECT')",
                            desk),
@@ -541,6 +639,11 @@ private slots:
                            desk),
                      0);
             useLogin(desk);
+            recordThroughTheMenu("after the reload");
+            QList<QStringList> rows{{"after the reload", "Fixed Composition"}};
+            if (desk == earlierDesk) rows << QStringList{"earlier", "y"};
+            QCOMPARE(rowsOf(desk), rows);
+            resetRun();
             MessageWatcher watcher;
             QVERIFY(startProgram(Edition::Tarkesh));
             QVERIFY(watcher.messages().isEmpty());
