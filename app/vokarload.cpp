@@ -3,6 +3,7 @@
 // work_table are kept.
 // vokar-load --desk USER: on a "vokar" on PostgreSQL, gives the login USER a
 // work_table of its own and read access to the shared tables.
+// What the work did besides its own goes to the standard output.
 #include "core/platform/dataloader.h"
 #include "core/platform/datasource.h"
 
@@ -26,8 +27,11 @@ int main(int argc, char **argv)
         return 1;
     }
     const QString argument = QString::fromLocal8Bit(argv[argc - 1]);
-    if (desk ? !addDeskUser(dbConnection(), argument, &reason)
-             : !loadDataDirectory(dbConnection(), argument, &reason)) {
+    QStringList notes;
+    const bool done = desk ? addDeskUser(dbConnection(), argument, &reason, &notes)
+                           : loadDataDirectory(dbConnection(), argument, &reason, &notes);
+    for (const QString &note : notes) std::printf("vokar-load: %s\n", qPrintable(note));
+    if (!done) {
         std::fprintf(stderr, "vokar-load: %s\n", qPrintable(reason));
         return 1;
     }

@@ -11,8 +11,10 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <cmath>
 #include <limits>
+#include <sqlext.h>
 
 namespace {
 
@@ -33,12 +35,31 @@ QSqlQuery &sharedQuery()
     return *query;
 }
 
-void reportFailure(const QSqlError &error)
+int missingAccessReports = 0;
+
+// The login of the connection, as the server names it.
+QString currentLogin()
 {
-    showMessage(nullptr,
-                QStringLiteral("The data source \"%1\" failed:\n%2")
-                    .arg(QLatin1String(dataSourceName), error.text().trimmed()),
-                MsgTitle::Program, MsgIcon::Critical);
+    QSqlQuery q(dbConnection());
+    if (q.exec(QStringLiteral("select current_user")) && q.next()) return q.value(0).toString();
+    return QStringLiteral("LOGIN");
+}
+
+// The message of a failed statement: the driver's reason, or, for a refusal
+// for want of rights where one is asked for, the login's missing access.
+QString failureMessage(const QSqlQuery &statement)
+{
+    const QString reason = statement.lastError().text().trimmed();
+    if (missingAccessReports > 0 && failureState(statement) == QLatin1String("42501"))
+        return QStringLiteral("The login \"%1\" has no access to the tables of the data source \"%2\"."
+                              " The administrator gives it with:\n\n    vokar-load --desk %1\n\n%3")
+            .arg(currentLogin(), QLatin1String(dataSourceName), reason);
+    return QStringLiteral("The data source \"%1\" failed:\n%2").arg(QLatin1String(dataSourceName), reason);
+}
+
+void reportFailure(const QString &message)
+{
+    showMessage(nullptr, message, MsgTitle::Program, MsgIcon::Critical);
 }
 
 void reportNoRow(const QString &table, const QString &key)
@@ -92,7 +113,7 @@ bool execDirect(const QString &sql, const QVariantList &values)
             ran = statement.exec();
         }
     }
-    if (!ran) reportFailure(statement.lastError());
+    if (!ran) reportFailure(failureMessage(statement));
     return ran;
 }
 
@@ -136,6 +157,26 @@ bool openDataSource(QString *reason)
 }
 
 QSqlDatabase dbConnection() { return QSqlDatabase::database(connectionName, false); }
+
+QString failureState(const QSqlQuery &statement)
+{
+    // The driver keeps the diagnostics of a failed statement on its handle
+    // until the handle's next use.
+    const QSqlResult *result = statement.result();
+    const QVariant handle = result ? result->handle() : QVariant();
+    if (handle.metaType() != QMetaType::fromType<void *>()) return {};
+    SQLHANDLE stmt = handle.value<void *>();
+    if (!stmt) return {};
+    SQLCHAR state[SQL_SQLSTATE_SIZE + 1] = {};
+    SQLINTEGER native = 0;
+    SQLSMALLINT length = 0;
+    if (!SQL_SUCCEEDED(SQLGetDiagRec(SQL_HANDLE_STMT, stmt, 1, state, &native, nullptr, 0, &length)))
+        return {};
+    return QString::fromLatin1(reinterpret_cast<const char *>(state));
+}
+
+MissingAccessReport::MissingAccessReport() { ++missingAccessReports; }
+MissingAccessReport::~MissingAccessReport() { --missingAccessReports; }
 
 SharedRecordset &sharedRecordset()
 {
@@ -209,9 +250,9 @@ bool openQuery(const QString &sql, const QVariantList &values)
         }
     }
     if (!ran) {
-        const QSqlError error = q.lastError();
+        const QString message = failureMessage(q);
         q.clear();
-        reportFailure(error);
+        reportFailure(message);
         return false;
     }
     const QSqlRecord record = q.record();

@@ -13,6 +13,7 @@
 #include <optional>
 
 class QSqlDatabase;
+class QSqlQuery;
 
 // Name of the ODBC data source the program opens.
 inline constexpr const char *dataSourceName = "vokar";
@@ -22,6 +23,23 @@ inline constexpr const char *dataSourceName = "vokar";
 bool openDataSource(QString *reason);
 // The connection opened by openDataSource.
 QSqlDatabase dbConnection();
+
+// The SQLSTATE of a statement that failed, as its ODBC driver gives it
+// (psqlODBC passes PostgreSQL's own codes); empty when it gives none.
+QString failureState(const QSqlQuery &statement);
+
+// While one lives, a statement that the data source refuses for want of
+// rights (SQLSTATE 42501) is reported as the login's missing access to the
+// data source's tables, naming the command of the administrator that gives
+// it, with the driver's text below. The start's first statement runs under
+// one: a login that was never set up as a desk learns it there.
+class MissingAccessReport {
+public:
+    MissingAccessReport();
+    ~MissingAccessReport();
+    MissingAccessReport(const MissingAccessReport &) = delete;
+    MissingAccessReport &operator=(const MissingAccessReport &) = delete;
+};
 
 // The one result set of the program.
 class SharedRecordset {

@@ -1,18 +1,31 @@
 // Desk users of a shared "vokar" on PostgreSQL (vokar-load --desk): each login
 // records into a work_table of its own, which the closing of its part-stress
 // menu empties, and reads the shared reference tables without being able to
-// change them.
+// change them. The administrator's slips and the server's defaults that
+// could break or open that setup are tried through vokar-load itself.
 //
 // The server is the one VOKAR_TEST_PG names (without one the cases are
 // skipped). Its login must own the test database and may create roles
-// (CREATEROLE); the roles the test creates log in with a password, from the
-// same host. They are vokar_test_desk_1, vokar_test_desk_2 (each with a schema
-// of its name) and vokar_test_nodesk; the test removes them before it starts,
-// after a run that stopped half-way, and again at its end, also after a
-// failed case. On SQLite only the refusals of addDeskUser run.
+// (CREATEROLE), and the database's schema public is as PostgreSQL 15 and
+// later create it (owned by the database's owner); the roles the test
+// creates log in with a password, from the same host. They are
+// vokar_test_desk_1, vokar_test_desk_2 (each with a schema
+// of its name), vokar_test_nodesk, vokar_test_admin_2 (a member of the test's
+// login: a second administrator), vokar_test_other (with a schema that is not
+// a desk's), vokar_test_earlier_desk and vokar_test_look_alike (set up for a
+// case as an earlier vokar-load --desk did) and vokar_test_schema_owner
+// (which owns public for a while); the
+// test removes them before it starts, after a run that stopped half-way, and
+// again at its end, also after a failed case, and gives public back to the
+// database's owner as it was. A reload by a superuser runs where
+// VOKAR_TEST_PG_SUPERUSER names one ("user=NAME password=SECRET", same
+// server); without it that case is skipped. On SQLite only the refusals of
+// addDeskUser run.
+#include "core/environmentwindow.h"
 #include "core/partstress/menu.h"
 #include "core/platform/dataloader.h"
 #include "core/platform/datasource.h"
+#include "core/program.h"
 #include "core/runvalues.h"
 #include "models/resistors/frmr1.h"
 #include "tests/support/postgreslogin.h"
@@ -20,6 +33,8 @@
 #include "tests/support/uidriver.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -30,6 +45,11 @@ namespace {
 const QString desk1 = QStringLiteral("vokar_test_desk_1");
 const QString desk2 = QStringLiteral("vokar_test_desk_2");
 const QString noDesk = QStringLiteral("vokar_test_nodesk");
+const QString admin2 = QStringLiteral("vokar_test_admin_2");
+const QString other = QStringLiteral("vokar_test_other");
+const QString schemaOwner = QStringLiteral("vokar_test_schema_owner");
+const QString earlierDesk = QStringLiteral("vokar_test_earlier_desk");
+const QString lookAlike = QStringLiteral("vokar_test_look_alike");
 const QString adminConnection = QStringLiteral("vokar-admin");
 
 QSqlDatabase admin() { return QSqlDatabase::database(adminConnection, false); }
@@ -40,6 +60,41 @@ QString refusalOf(const QString &sql)
 {
     QSqlQuery q(dbConnection());
     return q.exec(sql) ? QString() : q.lastError().text();
+}
+
+// What a run of vokar-load left.
+struct LoaderRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+    qint64 ms = 0;
+};
+
+// Starts vokar-load, as the login that the test's odbc.ini names.
+void startLoader(QProcess &loader, const QStringList &arguments)
+{
+    loader.start(QStringLiteral(VOKAR_LOAD_PROGRAM), arguments);
+    QVERIFY2(loader.waitForStarted(), qPrintable(loader.errorString()));
+}
+
+LoaderRun finishLoader(QProcess &loader, const QElapsedTimer &started)
+{
+    LoaderRun run;
+    if (!loader.waitForFinished(60000)) return run;
+    run.exitCode = loader.exitStatus() == QProcess::NormalExit ? loader.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(loader.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(loader.readAllStandardError());
+    run.ms = started.elapsed();
+    return run;
+}
+
+LoaderRun runLoader(const QStringList &arguments)
+{
+    QProcess loader;
+    QElapsedTimer started;
+    started.start();
+    startLoader(loader, arguments);
+    return finishLoader(loader, started);
 }
 
 } // namespace
@@ -54,19 +109,91 @@ class TestDeskUsers : public QObject {
     frmPSM_base &menu = form<frmPSM_base>();
     const QString password = QString::number(QRandomGenerator::system()->generate64(), 16);
 
-    // Takes every role of the test and its schema away, with the grants and
-    // default privileges that addDeskUser gave it.
+    // The test's own login, which owns the database.
+    QString testLogin() { return queryRows("select session_user", {}, admin())[0][0]; }
+
+    // The loader's login from now on: `role` (empty: the test's own; the
+    // superuser with its own password); the program's connection stays.
+    void loaderLogin(const QString &role)
+    {
+        const auto superuser = testPostgresSuperuser();
+        setTestLogin(role, superuser && role == superuser->first ? superuser->second : password);
+    }
+
+    // Whether every login may create in public.
+    bool publicOpen()
+    {
+        return queryRows("select has_schema_privilege('public', 'public', 'CREATE')::int", {}, admin())[0][0] == "1";
+    }
+
+    // The identity of a shared table: a load creates it anew.
+    QString tableId(const QString &table)
+    {
+        return queryRows("select ?::regclass::oid", {"public." + table}, admin())[0][0];
+    }
+
+    // Gives public back to the database's owner as it was, closed to other
+    // logins, without what a desk made there.
+    void restorePublic()
+    {
+        const QString login = testLogin();
+        if (!queryRows("select 1 from pg_roles where rolname = ?", {schemaOwner}, admin()).isEmpty()) {
+            const QString owner =
+                queryRows("select pg_get_userbyid(nspowner) from pg_namespace where nspname = 'public'", {},
+                          admin())[0][0];
+            execSql(QStringLiteral("grant %1 to %2").arg(schemaOwner, login), {}, admin());
+            if (owner == schemaOwner || owner == login)
+                execSql("alter schema public owner to pg_database_owner", {}, admin());
+            execSql(QStringLiteral("revoke %1 from %2").arg(schemaOwner, login), {}, admin());
+        }
+        execSql("revoke create on schema public from public", {}, admin());
+        execSql("drop operator if exists public.= (varchar, varchar)", {}, admin());
+        execSql("drop function if exists public.vokar_test_eq(varchar, varchar)", {}, admin());
+        execSql(QStringLiteral("drop schema if exists %1 cascade").arg(login), {}, admin());
+    }
+
+    // Takes the schema of `role` away, with the grants and default
+    // privileges that a desk's setup gave it; with `dropRole`, the role too.
+    void removeDesk(const QString &role, bool dropRole = false)
+    {
+        execSql(QStringLiteral("drop schema if exists %1 cascade").arg(role), {}, admin());
+        if (queryRows(QStringLiteral("select 1 from pg_roles where rolname = ?"), {role}, admin()).isEmpty()) return;
+        for (const char *sql : {"revoke all on all tables in schema public from %1",
+                                "alter default privileges in schema public revoke all on tables from %1"})
+            execSql(QString::fromLatin1(sql).arg(role), {}, admin());
+        if (dropRole) execSql(QStringLiteral("drop role %1").arg(role), {}, admin());
+    }
+
+    // Takes every role of the test and its schema away.
     void removeRoles()
     {
-        for (const QString &role : {desk1, desk2, noDesk}) {
-            execSql(QStringLiteral("drop schema if exists %1 cascade").arg(role), {}, admin());
-            if (queryRows(QStringLiteral("select 1 from pg_roles where rolname = ?"), {role}, admin()).isEmpty())
-                continue;
-            for (const char *sql : {"revoke all on all tables in schema public from %1",
-                                    "alter default privileges in schema public revoke all on tables from %1",
-                                    "drop role %1"})
-                execSql(QString::fromLatin1(sql).arg(role), {}, admin());
-        }
+        restorePublic();
+        for (const QString &role : {desk1, desk2, noDesk, admin2, other, schemaOwner, earlierDesk, lookAlike})
+            removeDesk(role, true);
+    }
+
+    // Sets `role` up as the earlier vokar-load --desk did, run by the
+    // database's owner (without the mark of a desk's schema), and gives it
+    // one row.
+    void setUpAsEarlier(const QString &role)
+    {
+        for (const char *sql : {"create schema if not exists %1", "grant usage on schema %1 to %1",
+                                "create table if not exists %1.work_table (like public.work_table)",
+                                "grant select, insert, delete on %1.work_table to %1",
+                                "grant select on all tables in schema public to %1",
+                                "revoke all on public.work_table from %1",
+                                "alter default privileges in schema public grant select on tables to %1",
+                                "insert into %1.work_table (wt_name, wt_caption, wt_value) values ('earlier', 'y', 2)"})
+            execSql(QString::fromLatin1(sql).arg(role), {}, admin());
+    }
+
+    // Whether the schema of `role` carries the mark of a desk's.
+    bool marked(const QString &role)
+    {
+        return count("select count(*) from pg_namespace where nspname = ?"
+                     " and obj_description(oid, 'pg_namespace') like '%(vokar-load --desk)'",
+                     role)
+               == 1;
     }
 
     // The desk's program logs in as `role` (empty: the test's own login); its
@@ -115,8 +242,9 @@ private slots:
         db.setDatabaseName(QLatin1String(dataSourceName));
         QVERIFY2(db.open(), qPrintable(db.lastError().text()));
         removeRoles();
-        for (const QString &role : {desk1, desk2, noDesk})
+        for (const QString &role : {desk1, desk2, noDesk, admin2, other, earlierDesk, lookAlike})
             execSql(QStringLiteral("create role %1 login password '%2'").arg(role, password), {}, admin());
+        execSql(QStringLiteral("grant %1 to %2").arg(testLogin(), admin2), {}, admin());
         QString error;
         for (const QString &role : {desk1, desk2}) QVERIFY2(addDeskUser(admin(), role, &error), qPrintable(error));
     }
@@ -133,8 +261,10 @@ private slots:
         if (!testsRunOnPostgres()) return;
         useLogin({});
         resetRun();
+        restorePublic();
         for (const QString &role : {desk1, desk2})
             execSql(QStringLiteral("delete from %1.work_table").arg(role), {}, admin());
+        for (const QString &role : {earlierDesk, lookAlike}) removeDesk(role);
     }
     void cleanupTestCase()
     {
@@ -250,6 +380,364 @@ private slots:
         useLogin(desk2);
         QCOMPARE(circuitHasRows("kept"), std::optional<bool>(false));
         QCOMPARE(factorLookup("res_pq", "pq", "qual", "S"), std::optional<float>(0.03f));
+        QCOMPARE(rowsOf("public"), (QList<QStringList>{{"shared", "x"}}));
+    }
+
+    // A desk that an earlier vokar-load --desk set up (its schema without
+    // the mark) is taken over as it is by the first setup that sees it, its
+    // own or another desk's: the setup says so, the desk keeps its rows and
+    // records on through the program, and the next run has nothing to say.
+    void aDeskSetUpByAnEarlierVersionIsTakenOver_data()
+    {
+        QTest::addColumn<QString>("desk");
+        QTest::newRow("its own setup again") << earlierDesk;
+        QTest::newRow("another desk's setup") << desk2;
+    }
+    void aDeskSetUpByAnEarlierVersionIsTakenOver()
+    {
+        SKIP_ON_SQLITE();
+        QFETCH(QString, desk);
+        setUpAsEarlier(earlierDesk);
+        setTestLogin();
+        const LoaderRun run = runLoader({"--desk", desk});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY2(run.out.contains(QStringLiteral("the desk \"%1\", set up by an earlier vokar-load --desk, is taken"
+                                                 " over as it is, with its rows")
+                                      .arg(earlierDesk)),
+                 qPrintable(run.out));
+        QVERIFY(marked(earlierDesk));
+        QCOMPARE(rowsOf(earlierDesk), (QList<QStringList>{{"earlier", "y"}}));
+
+        useLogin(earlierDesk);
+        QCOMPARE(circuitHasRows("earlier"), std::optional<bool>(true));
+        recordThroughTheMenu("board 3");
+        QCOMPARE(rowsOf(earlierDesk), (QList<QStringList>{{"board 3", "Fixed Composition"}, {"earlier", "y"}}));
+        QCOMPARE(rowsOf("public"), (QList<QStringList>{{"shared", "x"}}));
+
+        setTestLogin();
+        const LoaderRun again = runLoader({"--desk", desk});
+        QVERIFY2(again.exitCode == 0 && again.out.isEmpty(), qPrintable(again.err + again.out));
+    }
+
+    // The slip: the administrator names its own login as a desk. It is
+    // refused, and even a schema of the administrator's name, which its
+    // search path ("$user", public) finds first, leaves a load in public:
+    // every desk starts as before.
+    void aLoadKeepsToTheSharedSchemaWhateverItsLoginsSearchPath()
+    {
+        SKIP_ON_SQLITE();
+        const QString login = testLogin();
+        const QString publicTables = "select count(*) from pg_tables where schemaname = 'public'";
+        const QList<QStringList> tables = queryRows(publicTables, {}, admin());
+
+        const LoaderRun slip = runLoader({"--desk", login});
+        QCOMPARE(slip.exitCode, 1);
+        QVERIFY2(slip.err.contains("is the login that runs this setup, not a desk. Nothing was changed."),
+                 qPrintable(slip.err));
+        QCOMPARE(count("select count(*) from pg_namespace where nspname = ?", login), 0);
+
+        execSql(QStringLiteral("create schema %1").arg(login), {}, admin());
+        const LoaderRun load = runLoader({testDataDir()});
+        QVERIFY2(load.exitCode == 0, qPrintable(load.err));
+        QCOMPARE(count("select count(*) from pg_tables where schemaname = ?", login), 0);
+        QCOMPARE(queryRows(publicTables, {}, admin()), tables);
+        QCOMPARE(count("select count(*) from pg_tables where schemaname = 'public' and tableowner <> ?", login), 0);
+
+        for (const QString &desk : {desk1, desk2}) {
+            useLogin(desk);
+            MessageWatcher watcher;
+            QVERIFY(startProgram(Edition::Tarkesh));
+            QVERIFY(watcher.messages().isEmpty());
+            QCOMPARE(control<QComboBox>(&form<frmEnv>(), "cbENV")->count(), 14);
+            resetRun();
+        }
+    }
+
+    // vokar-load --desk refuses a login that is no desk, before it changes
+    // anything; `runner` runs it (empty: the test's login, the database's
+    // owner), `name` is "<login>" for the test's login, "<superuser>" for a
+    // superuser of the server. With `more`, the login's schema is set up as
+    // an earlier vokar-load --desk did and then holds one thing more (`more`
+    // for the schema %1): that is no desk's either.
+    void aDeskSetupRefusesWhatIsNoDesk_data()
+    {
+        QTest::addColumn<QString>("runner");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("more");
+        const QString notADesks = "was not made by vokar-load --desk";
+        QTest::newRow("the login that runs it") << "" << "<login>" << "is the login that runs this setup" << "";
+        QTest::newRow("a second administrator itself")
+            << admin2 << admin2 << "is the login that runs this setup" << "";
+        QTest::newRow("the database's owner") << admin2 << "<login>" << "owns the database" << "";
+        QTest::newRow("a superuser") << "" << "<superuser>" << "is a superuser, not a desk" << "";
+        QTest::newRow("a schema of another purpose") << "" << other << notADesks << "";
+        const std::pair<const char *, const char *> lookAlikes[] = {
+            {"with a function", "create function %1.f() returns int language sql as 'select 1'"},
+            {"with a second table", "create table %1.notes (note text)"},
+            {"with a view", "create view %1.v as select 1 as one"},
+            {"with a sequence", "create sequence %1.s"},
+            {"with a type", "create type %1.t as enum ('a')"},
+            {"with an index", "create index on %1.work_table (wt_name)"},
+            {"that its login may not use", "revoke usage on schema %1 from %1"}};
+        for (const auto &[what, more] : lookAlikes)
+            QTest::newRow(qPrintable(QStringLiteral("an earlier desk's schema ") + QLatin1String(what)))
+                << "" << lookAlike << notADesks << more;
+    }
+    void aDeskSetupRefusesWhatIsNoDesk()
+    {
+        SKIP_ON_SQLITE();
+        QFETCH(QString, runner);
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QFETCH(QString, more);
+        if (!more.isEmpty()) {
+            setUpAsEarlier(name);
+            execSql(more.arg(name), {}, admin());
+        }
+        if (name == "<login>") name = testLogin();
+        if (name == "<superuser>")
+            name = queryRows("select min(rolname) from pg_roles where rolsuper and rolname ~ '^[a-z_][a-z0-9_]*$'",
+                             {}, admin())[0][0];
+        execSql(QStringLiteral("create schema if not exists %1").arg(other), {}, admin());
+        execSql(QStringLiteral("create table if not exists %1.notes (note text)").arg(other), {}, admin());
+        const QString schemas = "select count(*) from pg_namespace where nspname like ?";
+
+        loaderLogin(runner);
+        const int before = count(schemas, "%");
+        const LoaderRun run = runLoader({"--desk", name});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(reason) && run.err.contains("Nothing was changed."), qPrintable(run.err));
+        QCOMPARE(count(schemas, "%"), before);
+        QCOMPARE(queryRows("select table_name from information_schema.tables where table_schema = ?", {other},
+                           admin()),
+                 (QList<QStringList>{{"notes"}}));
+        QCOMPARE(count("select count(*) from pg_namespace where has_schema_privilege(?, oid, 'USAGE')"
+                       " and nspname = 'vokar_test_other'", other),
+                 0);
+        if (more.isEmpty()) return;
+        QVERIFY(!marked(name));
+        QCOMPARE(rowsOf(name), (QList<QStringList>{{"earlier", "y"}}));
+    }
+
+    // A server where every login may create in public, as before
+    // PostgreSQL 15: a desk makes an "=" for two varchar there, which would
+    // run in the other desks' "where wt_name = ?". A load or a desk's setup
+    // takes that right away, says so and names what the desk made.
+    void anOpenSharedSchemaIsClosed_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("load") << QStringList{testDataDir()};
+        QTest::newRow("desk setup") << QStringList{"--desk", desk2};
+    }
+    void anOpenSharedSchemaIsClosed()
+    {
+        SKIP_ON_SQLITE();
+        QFETCH(QStringList, arguments);
+        execSql("grant create on schema public to public", {}, admin());
+        useLogin(desk1);
+        const QString function = "create function public.vokar_test_eq(a varchar, b varchar) returns boolean"
+                                 " language sql immutable as 'select a::text = b::text'";
+        QCOMPARE(refusalOf(function), QString());
+        QCOMPARE(refusalOf("create operator public.= (leftarg = varchar, rightarg = varchar,"
+                           " function = public.vokar_test_eq)"),
+                 QString());
+
+        setTestLogin(); // the administrator's load
+        const LoaderRun run = runLoader(arguments);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY2(run.out.contains("every login could create objects in the schema public")
+                     && run.out.contains("taken away now (REVOKE CREATE ON SCHEMA public FROM PUBLIC)"),
+                 qPrintable(run.out));
+        for (const char *made : {"public.=(character varying,character varying) (login \"vokar_test_desk_1\")",
+                                    "public.vokar_test_eq(character varying,character varying) (login "
+                                    "\"vokar_test_desk_1\")"})
+            QVERIFY2(run.out.contains(made), qPrintable(run.out));
+        QVERIFY(!publicOpen());
+        execSql("drop operator public.= (varchar, varchar)", {}, admin());
+        QVERIFY(refusalOf("create operator public.= (leftarg = varchar, rightarg = varchar,"
+                          " function = public.vokar_test_eq)")
+                    .contains("permission denied for schema public"));
+        QVERIFY(refusalOf("create table public.envir2 (envir_c varchar(255))").contains("permission denied"));
+        // The next run has nothing to say.
+        const LoaderRun again = runLoader(arguments);
+        QVERIFY2(again.exitCode == 0 && again.out.isEmpty(), qPrintable(again.err + again.out));
+    }
+
+    // Where the login may not take the right (public is another role's, as
+    // before PostgreSQL 15), the load and the setup refuse and name the one
+    // statement of the server's superuser; after it, the load takes the
+    // right itself.
+    void anOpenSharedSchemaOfAnotherRoleIsRefused()
+    {
+        SKIP_ON_SQLITE();
+        const QString login = testLogin();
+        execSql("grant create on schema public to public", {}, admin());
+        execSql(QStringLiteral("create role %1 nologin").arg(schemaOwner), {}, admin());
+        execSql(QStringLiteral("grant %1 to %2").arg(schemaOwner, login), {}, admin());
+        execSql(QStringLiteral("alter schema public owner to %1").arg(schemaOwner), {}, admin());
+        execSql(QStringLiteral("revoke %1 from %2").arg(schemaOwner, login), {}, admin());
+        const QString envir = tableId("envir");
+
+        const QString statement = QStringLiteral("ALTER SCHEMA public OWNER TO %1;").arg(login);
+        for (const QStringList &arguments : {QStringList{testDataDir()}, QStringList{"--desk", desk2}}) {
+            const LoaderRun run = runLoader(arguments);
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY2(run.err.contains("may not take that right away. The server's superuser runs, in the database")
+                         && run.err.contains("\n    " + statement + "\n")
+                         && run.err.contains("Nothing was changed."),
+                     qPrintable(run.err));
+            QVERIFY2(publicOpen(), qPrintable(run.err));
+            QCOMPARE(tableId("envir"), envir);
+        }
+
+        // The superuser's statement (here the test's login may run it too).
+        execSql(QStringLiteral("grant %1 to %2").arg(schemaOwner, login), {}, admin());
+        execSql(statement.chopped(1), {}, admin());
+        const LoaderRun load = runLoader({testDataDir()});
+        QVERIFY2(load.exitCode == 0, qPrintable(load.err));
+        QVERIFY2(load.out.contains("taken away now"), qPrintable(load.out));
+        QVERIFY(!publicOpen());
+    }
+
+    // A second administrator (a member of the owner) or a superuser reloads:
+    // the tables stay the owner's and every desk reads every one of them, as
+    // the program's start shows, and records; a desk that an earlier
+    // vokar-load --desk set up too, which the load takes over, with its rows.
+    void everyDeskReadsAfterAReloadByAnotherAdministrator_data()
+    {
+        QTest::addColumn<QString>("runner");
+        QTest::newRow("a member of the owner") << admin2;
+        QTest::newRow("a superuser") << "<superuser>";
+    }
+    void everyDeskReadsAfterAReloadByAnotherAdministrator()
+    {
+        SKIP_ON_SQLITE();
+        QFETCH(QString, runner);
+        if (runner == "<superuser>") {
+            if (!testPostgresSuperuser()) QSKIP("no superuser: VOKAR_TEST_PG_SUPERUSER names none");
+            runner = testPostgresSuperuser()->first;
+        }
+        setUpAsEarlier(earlierDesk);
+        const QString envir = tableId("envir");
+        loaderLogin(runner);
+        const LoaderRun load = runLoader({testDataDir()});
+        QVERIFY2(load.exitCode == 0, qPrintable(load.err));
+        QVERIFY2(load.out.contains(QStringLiteral("the desk \"%1\", set up by an earlier").arg(earlierDesk)),
+                 qPrintable(load.out));
+        QVERIFY(marked(earlierDesk));
+        QVERIFY(tableId("envir") != envir);
+        QCOMPARE(count("select count(*) from pg_tables where schemaname = 'public' and tableowner <> ?", testLogin()),
+                 0);
+        for (const QString &desk : {desk1, desk2, earlierDesk}) {
+            QCOMPARE(count("select count(*) from pg_class where relnamespace = 'public'::regnamespace"
+                           " and relkind = 'r' and relname <> 'work_table' and not has_table_privilege(?, oid, 'SELECT')",
+                           desk),
+                     0);
+            QCOMPARE(count("select count(*) from information_schema.table_privileges where table_schema = 'public'"
+                           " and table_name = 'work_table' and grantee = ?",
+                           desk),
+                     0);
+            useLogin(desk);
+            recordThroughTheMenu("after the reload");
+            QList<QStringList> rows{{"after the reload", "Fixed Composition"}};
+            if (desk == earlierDesk) rows << QStringList{"earlier", "y"};
+            QCOMPARE(rowsOf(desk), rows);
+            resetRun();
+            MessageWatcher watcher;
+            QVERIFY(startProgram(Edition::Tarkesh));
+            QVERIFY(watcher.messages().isEmpty());
+            QCOMPARE(factorLookup("res_pq", "pq", "qual", "S"), std::optional<float>(0.03f));
+            resetRun();
+        }
+    }
+
+    // A login that may not act as the owner is refused before anything
+    // changes, and the message names who loads.
+    void aLoadByALoginThatIsNotTheOwnersIsRefused()
+    {
+        SKIP_ON_SQLITE();
+        const QString envir = tableId("envir");
+        loaderLogin(desk1);
+        const LoaderRun load = runLoader({testDataDir()});
+        QCOMPARE(load.exitCode, 1);
+        QVERIFY2(load.err.contains(QStringLiteral("the login \"%1\" may not load the shared tables").arg(desk1))
+                     && load.err.contains(QStringLiteral("its owner \"%1\"").arg(testLogin()))
+                     && load.err.contains("Nothing was changed."),
+                 qPrintable(load.err));
+        QCOMPARE(tableId("envir"), envir);
+    }
+
+    // A desk's psql left inside a transaction holds a shared table: the load
+    // waits about 10 s, meanwhile another desk's program reads at once, then
+    // it gives up naming the session and changes nothing.
+    void aReloadGivesUpOnATableThatADeskHoldsOpen()
+    {
+        SKIP_ON_SQLITE();
+        QSqlDatabase psql = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), QStringLiteral("desk-1-psql"));
+        psql.setDatabaseName(QLatin1String(dataSourceName));
+        psql.setUserName(desk1);
+        psql.setPassword(password);
+        QVERIFY2(psql.open(), qPrintable(psql.lastError().text()));
+        QVERIFY(psql.transaction());
+        const QString pid = queryRows("select pg_backend_pid()", {}, psql)[0][0];
+        QCOMPARE(queryRows("select count(*) from envir", {}, psql), (QList<QStringList>{{"14"}}));
+        const QString envir = tableId("envir");
+
+        useLogin(desk2);
+        setTestLogin();
+        QProcess loader;
+        QElapsedTimer started;
+        started.start();
+        startLoader(loader, {testDataDir()});
+        const QString loaderSessions = "select count(*) from pg_stat_activity where usename = ?"
+                                       " and pid <> pg_backend_pid()";
+        QTRY_VERIFY_WITH_TIMEOUT(count(loaderSessions, testLogin()) > 0, 5000);
+        QTest::qWait(500);
+        QElapsedTimer read;
+        read.start();
+        const std::optional<QStringList> environments = fillKeyList("envir", "envir_c");
+        QVERIFY(environments);
+        QCOMPARE(environments->size(), 14);
+        QVERIFY2(read.elapsed() < 1000, qPrintable(QString::number(read.elapsed())));
+        QVERIFY(loader.state() == QProcess::Running);
+
+        const LoaderRun load = finishLoader(loader, started);
+        QCOMPARE(load.exitCode, 1);
+        QVERIFY2(load.ms >= 9500 && load.ms < 20000, qPrintable(QString::number(load.ms)));
+        QVERIFY2(load.err.contains("after waiting 10 s for them, nothing was changed")
+                     && load.err.contains(QStringLiteral("session %1 of the login \"%2\"").arg(pid, desk1)),
+                 qPrintable(load.err));
+        QCOMPARE(tableId("envir"), envir);
+
+        psql.rollback();
+        psql.close();
+        psql = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("desk-1-psql"));
+        const LoaderRun again = runLoader({testDataDir()});
+        QVERIFY2(again.exitCode == 0 && again.ms < 9000, qPrintable(again.err));
+    }
+
+    // A login that was never set up as a desk starts the program: it learns
+    // that it has no access and how the administrator gives it, and the
+    // program ends having written nothing.
+    void aLoginThatIsNoDeskIsToldHowToGetAccess()
+    {
+        SKIP_ON_SQLITE();
+        useLogin(noDesk);
+        MessageWatcher watcher;
+        QVERIFY(!startProgram(Edition::Tarkesh));
+        QCOMPARE(watcher.messages().size(), 1);
+        const SeenMessage m = watcher.messages()[0];
+        QCOMPARE(m.title, QString("Tarkesh"));
+        QCOMPARE(m.icon, QMessageBox::Critical);
+        const QString start = QStringLiteral("The login \"%1\" has no access to the tables of the data source"
+                                             " \"vokar\". The administrator gives it with:\n\n"
+                                             "    vokar-load --desk %1\n\n")
+                                  .arg(noDesk);
+        QVERIFY2(m.text.startsWith(start) && m.text.contains("permission denied for table envir"), qPrintable(m.text));
+        QVERIFY(noWindowVisible());
+        QVERIFY(!form<frmEnv>().isLoaded());
         QCOMPARE(rowsOf("public"), (QList<QStringList>{{"shared", "x"}}));
     }
 
