@@ -13,4 +13,12 @@ QList<const CaseTable *> caseTables()
     return {&resistorTable, &capacitorTable, &semiconductorTable, &microcircuitTable, &interconnectTable};
 }
 
+const WindowCase *caseOf(const Form &window)
+{
+    for (const CaseTable *t : caseTables())
+        for (const WindowCase &c : t->windows())
+            if (&c.window() == &window) return &c;
+    return nullptr;
+}
+
 } // namespace windowcases

@@ -8,4 +8,7 @@ namespace windowcases {
 // interconnection windows.
 QList<const CaseTable *> caseTables();
 
+// The row of those tables that drives the window; null where none does.
+const WindowCase *caseOf(const Form &window);
+
 } // namespace windowcases

@@ -119,10 +119,7 @@ private slots:
     {
         for (const ModelWindow &w : modelWindows()) {
             const QString name = w.form().objectName();
-            const windowcases::WindowCase *found = nullptr;
-            for (const windowcases::CaseTable *t : windowcases::caseTables())
-                for (const windowcases::WindowCase &c : t->windows())
-                    if (&c.window() == &w.form()) found = &c;
+            const windowcases::WindowCase *found = windowcases::caseOf(w.form());
             QVERIFY2(found, qPrintable(name + " has no window-case row"));
             QCOMPARE(found->family->menuList, windowcases::menuControlOf(w)->name);
             if (w.key) QCOMPARE(found->key, w.key);

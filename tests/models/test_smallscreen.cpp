@@ -20,17 +20,6 @@ namespace {
 
 const QSize laptop(1093, 614);
 
-QString placeText(const QRect &r) { return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
-
-// The row of the case tables that drives the window, if one does.
-const WindowCase *caseOf(const QString &window)
-{
-    for (const CaseTable *t : caseTables())
-        for (const WindowCase &c : t->windows())
-            if (c.window().objectName() == window) return &c;
-    return nullptr;
-}
-
 // Scrolls the whole control into sight where its window scrolls, as the
 // user does; false where it stays out of sight.
 bool scrollIntoSight(QWidget &window, QWidget *control)
@@ -84,7 +73,7 @@ private slots:
         QFETCH(int, index);
         const ModelWindow &entry = modelWindows()[std::size_t(index)];
         MessageWatcher watcher;
-        const WindowCase *c = caseOf(entry.form().objectName());
+        const WindowCase *c = caseOf(entry.form());
         if (c && c->family->menuType) *c->family->menuType = c->key;
         entry.open(&menu());
         auto &w = static_cast<PartStressForm &>(entry.form());

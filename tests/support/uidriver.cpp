@@ -289,12 +289,12 @@ int significantDigits(const QString &number)
     return int(mantissa.size());
 }
 
+} // namespace
+
 QString placeText(const QRect &r)
 {
     return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
-
-} // namespace
 
 QStringList narrowValueLabels(QWidget *window)
 {

@@ -3,6 +3,7 @@
 // appear meanwhile.
 #include <QApplication>
 #include <QMessageBox>
+#include <QRect>
 #include <QString>
 #include <QTest>
 #include <source_location>
@@ -143,6 +144,9 @@ QStringList narrowValueLabels(QWidget *window);
 // whose place or size in the window the maximised window changed. The
 // window's pending events run first.
 QStringList changedByMaximising(QWidget *window);
+
+// A place as "x,y widthxheight", for a test's message.
+QString placeText(const QRect &r);
 
 // True when no window of the program is visible.
 bool noWindowVisible();

@@ -285,9 +285,7 @@ private slots:
             large.showForm();
             QVERIFY(QTest::qWaitForWindowExposed(&large));
             const QRect screenArea = large.screen()->availableGeometry();
-            QVERIFY2(screenArea.contains(large.frameGeometry()),
-                     qPrintable(QString("%1,%2 %3x%4").arg(large.frameGeometry().x()).arg(large.frameGeometry().y())
-                                    .arg(large.frameGeometry().width()).arg(large.frameGeometry().height())));
+            QVERIFY2(screenArea.contains(large.frameGeometry()), qPrintable(placeText(large.frameGeometry())));
             QCOMPARE(large.minimumSize(), large.maximumSize());
             QCOMPARE(large.findChildren<QScrollArea *>().size(), 1);
             auto *scroller = large.findChild<QScrollArea *>();
