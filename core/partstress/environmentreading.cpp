@@ -37,12 +37,11 @@ EnvironmentReading readListedEnvironment(const std::vector<ListedEnvironment> &t
     EnvironmentReading read;
     for (const ListedEnvironment &t : tables) {
         if (t.item != item) continue;
-        // A later table of the same item that has a row wins; one whose
-        // factor cannot be read leaves none for this press.
-        const EnvironmentReading table =
-            fromLastRow(environmentFactorLastRow(t.table, t.envColumn, t.factorColumn, environment));
-        if (table.unreadable) return table;
-        if (table.factor) read = table;
+        // A later table of the same item wins; one without the row of the
+        // environment, or whose factor cannot be read, leaves none for this
+        // press: no factor of an earlier press stands in for it.
+        read = fromLastRow(environmentFactorLastRow(t.table, t.envColumn, t.factorColumn, environment, true));
+        if (read.unreadable) return read;
     }
     return read;
 }

@@ -28,6 +28,8 @@ struct EnvironmentReading {
 EnvironmentReading readEnvironmentFactor(const EnvironmentSource &source, const QString &environment);
 
 // The reading at "Calculate" from the table that the list's picked item
-// names (every row, the last one winning); none where no item names one.
+// names (every row, the last one winning; the row of the environment is
+// expected, as in a read by environment at Load); none where no item names
+// one.
 EnvironmentReading readListedEnvironment(const std::vector<ListedEnvironment> &tables, const QString &item,
                                          const QString &environment);

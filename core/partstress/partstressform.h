@@ -132,8 +132,9 @@ protected:
     // through `refuse`); false stops "Calculate".
     void addStep(std::function<bool()> step) { calculation_.addStep(std::move(step)); }
     // Reads πE from the table that the list's item names (every row, the last
-    // wins; no row keeps the value; a factor that cannot be read refuses this
-    // press, and the next ones until a reading succeeds).
+    // wins; a table without the environment's row, or a factor that cannot
+    // be read, refuses this press, and the next ones until a reading
+    // succeeds; no item names a table: πE keeps its value).
     void addEnvironmentReading(PickList *list, std::vector<ListedEnvironment> tables);
     // A factor still 0: the message with the caption as title, focus on the list.
     void requireFactor(FactorRef factor, const QString &message, PickList *list);

@@ -372,11 +372,15 @@ std::optional<FieldFactor> environmentFactorLookup(const QString &table, const Q
 }
 
 LastRowFactor environmentFactorLastRow(const QString &table, const QString &envColumn, const QString &factorColumn,
-                                       const QString &environment)
+                                       const QString &environment, bool rowExpected)
 {
     if (!openEnvironmentRows(table, envColumn, factorColumn, environment)) return {std::nullopt, true};
     const LastRowFactor read = lastRowOf(table, factorColumn, environment);
     sharedRecordset().close();
+    if (rowExpected && !read.failed && !read.last) {
+        reportNoRow(table, environment);
+        return {std::nullopt, true};
+    }
     return read;
 }
 

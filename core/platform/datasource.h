@@ -143,10 +143,13 @@ std::optional<FieldFactor> environmentFactorLookup(const QString &table, const Q
                                                    const QString &factorColumn, const QString &environment);
 
 // The environment factor of every row of the environment, the last one
-// winning (see LastRowFactor: a table with no row of the environment gives no
-// factor and no message). The result set is closed.
+// winning. The result set is closed. A table with no row of the environment
+// gives no factor and no message (see LastRowFactor), or, where the caller
+// expects the row (`rowExpected`), fails as a missing row of
+// environmentFactorLookup does (reported, naming the table and the
+// environment).
 LastRowFactor environmentFactorLastRow(const QString &table, const QString &envColumn, const QString &factorColumn,
-                                       const QString &environment);
+                                       const QString &environment, bool rowExpected = false);
 
 // Appends one row to work_table. `sub` without a value leaves wt_sub null.
 // True only when the row was stored; a failure has been reported.

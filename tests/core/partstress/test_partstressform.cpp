@@ -549,6 +549,9 @@ private slots:
         QCOMPARE(shown(readListedEnvironment(tables, "", "GF")), QString("none"));
         QCOMPARE(shown(readListedEnvironment(tables, "MIL-SPEC", "GF")), QString("unreadable"));
         QCOMPARE(watcher.messages().size(), 3);
+        // The named table is expected to hold the environment's row.
+        QCOMPARE(shown(readListedEnvironment(tables, "LOWER QUALITY", "CL")), QString("unreadable"));
+        QCOMPARE(watcher.texts().last(), QString("Table FX_ENVROWS has no row for \"CL\"."));
     }
 
     // The product in the stated order in double precision, rounded once.

@@ -56,6 +56,8 @@ private slots:
     void connectorRefusesInputsWithoutARate_data();
     void connectorRefusesInputsWithoutARate();
     void connectorShowsRiseAndReadsItsEnvironmentAtCalculate();
+    void connectorWithoutTheEnvironmentsRowIsRefused_data();
+    void connectorWithoutTheEnvironmentsRowIsRefused();
     void connectorTemperatureBeyondTheSingleRangeIsRefused();
     void factorBeyondTheRangeShowsNoNumber_data();
     void factorBeyondTheRangeShowsNoNumber();
@@ -380,6 +382,69 @@ void TestInterconnectWindows::connectorShowsRiseAndReadsItsEnvironmentAtCalculat
     QCOMPARE(label(w, "lblenv"), QString("3"));
     QCOMPARE(rows(), 2);
     QCOMPARE(watcher.texts(), QStringList());
+}
+
+// The table of the chosen quality class without a row of the run's
+// environment: that press is refused, naming the table and the environment,
+// with nothing shown or recorded; the other class's factor of an earlier
+// press does not stand in. Each press reads again: once the row is back, the
+// part records with it.
+void TestInterconnectWindows::connectorWithoutTheEnvironmentsRowIsRefused_data()
+{
+    QTest::addColumn<QString>("quality"); // the class whose row is missing
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<float>("pe");        // its factor in GF
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<float>("otherPe");
+    QTest::newRow("lower quality") << "LOWER QUALITY" << "PSML" << 7.0f << "MIL-SPEC" << 3.0f;
+    QTest::newRow("MIL-SPEC") << "MIL-SPEC" << "PSM_inter_MIL" << 3.0f << "LOWER QUALITY" << 7.0f;
+}
+
+void TestInterconnectWindows::connectorWithoutTheEnvironmentsRowIsRefused()
+{
+    QFETCH(QString, quality);
+    QFETCH(QString, table);
+    QFETCH(float, pe);
+    QFETCH(QString, other);
+    QFETCH(float, otherPe);
+    const WindowCase &c = find(windows(), "CONNECTORS");
+    const auto rate = [](float environmentFactor) {
+        return double(connectorPartRate(environmentFactor, 2, connectorBaseRate(40), 3, connectorActivePinsFactor(11)));
+    };
+    execSql(QString("update %1 set envir = 'gone' where envir = 'GF'").arg(table));
+    auto restore = qScopeGuard([&] { execSql(QString("update %1 set envir = 'GF' where envir = 'gone'").arg(table)); });
+    PartStressForm &w = open(c);
+    MessageWatcher watcher;
+    fillPart(w, c, {{"cmbq", other}});
+    calculate(w, c);
+    QCOMPARE(watcher.texts(), QStringList());
+    QCOMPARE(label(w, "lblenv"), shortText(otherPe));
+    QVERIFY(holds(rate(otherPe)));
+
+    CONTROL(cmbq, PickList, &w, "cmbq");
+    pick(cmbq, quality);
+    pick(control<PickList>(&w, "cmbM"), ">5 to 50");
+    for (int press = 0; press < 2; ++press) {
+        calculate(w, c);
+        QCOMPARE(watcher.texts().mid(2 * press),
+                 (QStringList{QString("Table %1 has no row for \"GF\".").arg(table), invalid}));
+        QCOMPARE(watcher.messages()[2 * press].title, QString("Tarkesh"));
+        QCOMPARE(watcher.messages()[2 * press + 1].title, c.caption);
+        QCOMPARE(w.environmentFactor, 0.0f);
+        QCOMPARE(label(w, "lblenv"), QString());
+        QCOMPARE(label(w, "lblres"), QString());
+        QCOMPARE(rows(), 1);
+        QVERIFY(w.readyToAdd);
+    }
+
+    restore.dismiss();
+    execSql(QString("update %1 set envir = 'GF' where envir = 'gone'").arg(table));
+    calculate(w, c);
+    QCOMPARE(watcher.messages().size(), 4);
+    QCOMPARE(label(w, "lblenv"), shortText(pe));
+    QCOMPARE(label(w, "lblres"), shortText(float(rate(pe))));
+    QCOMPARE(rows(), 2);
+    QVERIFY(holds(rate(pe)));
 }
 
 // The contact temperature has no upper limit; a rate beyond single
