@@ -173,18 +173,24 @@ void PartCountStep::chooseType(const QString &text)
     if (!types.envColumn.isEmpty()) keys.append({types.envColumn, environmentCode});
     bool missingRow = false;
     const bool ownMessage = !t.noRateMessage.isEmpty();
-    const std::optional<float> rate =
+    std::optional<float> rate =
         factorLookupWhere(types.rates.table, types.rates.factorColumn, keys, !ownMessage, &missingRow);
     if (missingRow && ownMessage) {
         showMessage(this, t.noRateMessage, MsgTitle::Program);
+        // Nothing changes: the list shows again the type whose rate the
+        // step holds.
+        typeList->undoPick();
         return;
     }
+    // A transistor's rate counts only with the key that chooses its qualities.
     std::optional<int> key;
-    if (rate && types.keySelectsQualityTable) key = transistorKey(types, text);
-    if (!rate || (types.keySelectsQualityTable && !key)) {
+    if (rate && types.keySelectsQualityTable) {
+        key = transistorKey(types, text);
+        if (!key) rate.reset();
+    }
+    if (!keepReadablePick(typeList, rateLabel, rate)) {
         // Reported by the data layer: nothing read is left to add.
         genericFailureRate = 0;
-        rateLabel->clear();
         readyToAdd = false;
         return;
     }
@@ -222,9 +228,10 @@ void PartCountStep::chooseQuality(const QString &text)
     if (!t.types) arm(true);
     const std::optional<FactorTable> table = t.quality ? t.quality : qualityTableOfKey();
     if (!table) return;
-    const std::optional<float> factor = factorLookup(table->table, table->factorColumn, table->keyColumn, text);
+    const std::optional<float> factor = keepReadablePick(
+        qualityList, qualityLabel, factorLookup(table->table, table->factorColumn, table->keyColumn, text));
     qualityFactor = factor.value_or(0);
-    qualityLabel->setText(factor ? shortText(qualityFactor) : QString());
+    if (factor) qualityLabel->setText(shortText(qualityFactor));
 }
 
 double PartCountStep::addition(double count) const

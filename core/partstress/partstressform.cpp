@@ -80,18 +80,15 @@ PickList *PartStressForm::addFactorList(QWidget *container, const char *name, co
     if (chosen) choices_.push_back(chosen);
     connect(list, &PickList::picked, this, [this, list, table, factor, label, chosen, arms](const QString &text) {
         if (chosen) *chosen = text;
-        const std::optional<float> value = factorLookup(table.table, table.factorColumn,
-                                                        table.keyColumn, text);
+        const std::optional<float> value = keepReadablePick(
+            list, label, factorLookup(table.table, table.factorColumn, table.keyColumn, text));
         // The data layer reads factors in single precision; the label shows
         // the value as read.
         factor.set(value.value_or(0.0f));
         if (!value) {
-            // A factor that could not be read (reported) leaves no choice
-            // behind: the list shows no pick, nothing is recorded or armed,
-            // and "Calculate" asks for the list's choice again. A factor
-            // read as 0 stays a choice.
-            label->clear();
-            list->clearText();
+            // A factor that could not be read leaves no choice behind:
+            // nothing is recorded or armed, and "Calculate" asks for the
+            // list's choice again. A factor read as 0 stays a choice.
             if (chosen) chosen->clear();
             return;
         }

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -21,7 +22,10 @@ PickList::PickList(QWidget *parent) : QComboBox(parent)
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::activated, this, [this](int index) {
         picked_ = index >= 0;
-        if (picked_) emit picked(itemText(index));
+        if (!picked_) return;
+        shownBefore_ = shown_;
+        shown_ = itemText(index);
+        emit picked(shown_);
     });
     // The combo box selects the first item added to an empty list; a pick
     // list shows nothing until the user picks. The tooltip follows what the
@@ -45,7 +49,25 @@ QString PickList::text() const { return currentIndex() < 0 ? QString() : current
 void PickList::clearText()
 {
     picked_ = false;
+    shown_.clear();
     setCurrentIndex(-1);
+}
+
+void PickList::undoPick()
+{
+    const int index = shownBefore_.isEmpty() ? -1 : findText(shownBefore_, Qt::MatchExactly);
+    picked_ = index >= 0;
+    shown_ = picked_ ? shownBefore_ : QString();
+    setCurrentIndex(index);
+}
+
+std::optional<float> keepReadablePick(PickList *list, QLabel *label, std::optional<float> read)
+{
+    if (!read) {
+        label->clear();
+        list->clearText();
+    }
+    return read;
 }
 
 int PickList::widestList() const

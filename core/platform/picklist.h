@@ -1,6 +1,8 @@
 #pragma once
 #include <QComboBox>
+#include <optional>
 
+class QLabel;
 class QResizeEvent;
 class QWheelEvent;
 
@@ -18,6 +20,10 @@ public:
     QString text() const;
     // Shows no item; the items stay.
     void clearText();
+    // Takes back the user's last pick, which the window did not take: the
+    // list shows again the item it showed before it (none where it showed
+    // none, or where that item is gone).
+    void undoPick();
 
     // Fixes the list's width to its longest item's, at least the width of
     // its minimum contents length and at most widestList().
@@ -44,4 +50,13 @@ private:
 
     bool picked_ = false;
     bool inserting_ = false; // items are being added
+    // The text of the item shown since the last pick, and before it.
+    QString shown_;
+    QString shownBefore_;
 };
+
+// A pick that reads a factor leaves the list with no choice where the factor
+// could not be read (no value; the reader has said why): the list shows no
+// pick and the label beside it no factor, so that a list shows only a choice
+// whose factor its window holds. Returns the read as it came.
+std::optional<float> keepReadablePick(PickList *list, QLabel *label, std::optional<float> read);

@@ -61,6 +61,40 @@ const Step steps[] = {
 };
 constexpr int stepCount = int(std::size(steps));
 
+// Each list of a step that reads a factor, with a row of its table that the
+// list offers: the item, and the column, table and key that a message about
+// its factor names.
+struct ListFactor {
+    int step;
+    const char *list, *label, *table, *keyColumn;
+    const char *values; // of the row; %1 is its factor
+    const char *item, *source;
+};
+const ListFactor listFactors[] = {
+    {0, "cbPT", "lblGFR", "resistors", "res_pts", "('R-bad', 'GB', %1)", "R-bad",
+     "res_rate in table resistors for \"R-bad\", \"GB\""},
+    {0, "CbQ", "lblQF", "res_pq", "qual", "('Q-bad', %1)", "Q-bad", "pq in table res_pq for \"Q-bad\""},
+    {1, "CbPTC", "LblGFRC", "capacitors", "cap_PTS", "('C-bad', 'GB', %1)", "C-bad",
+     "cap_RATE in table capacitors for \"C-bad\", \"GB\""},
+    {1, "CbQC", "LblQFC", "Cap_pQ", "quality", "('CQ-bad', %1)", "CQ-bad", "pQ in table Cap_pQ for \"CQ-bad\""},
+    {2, "Cbpt", "Lbgfr", "transistors", "part_type", "('T-bad', 'GB', 7, %1)", "T-bad",
+     "G_rate in table transistors for \"T-bad\", \"GB\""},
+    {2, "Cbq", "Lbqf", "TR_6789", "q_tr", "('H-bad', %1, 'z', 9)", "H-bad", "qf_tr in table TR_6789 for \"H-bad\""},
+    {3, "CbQFT", "LbQFT", "Con_inter_pq", "qual", "('CI-bad', %1)", "CI-bad",
+     "pQ in table Con_inter_pq for \"CI-bad\""},
+    {4, "Cb_type", "Lb_BFR", "con_BFR", "con_type", "('B-bad', %1)", "B-bad", "bfr in table con_BFR for \"B-bad\""},
+    {4, "Cb_gr", "Lb_qf", "con_qf", "qgrade", "('G-bad', %1)", "G-bad", "qf in table con_qf for \"G-bad\""},
+    {5, "CbQFI", "LblQFI", "Con_inter_pq", "qual", "('CI-bad', %1)", "CI-bad",
+     "pQ in table Con_inter_pq for \"CI-bad\""},
+};
+
+// A factor that cannot be used, as stored, and the fault a message names.
+struct UnusableFactor {
+    const char *name, *stored, *fault;
+};
+const UnusableFactor unusableFactors[] = {
+    {"text", "'x'", "not a number"}, {"beyond single precision", "1e39", "not a number"}, {"negative", "-2", "negative"}};
+
 QList<Form *> chainWindows()
 {
     QList<Form *> windows{&form<frmEnv>(), &form<Frm_total>()};
@@ -286,6 +320,13 @@ private slots:
         execSql(QString("insert into %1 values (%2)").arg(table, row));
         Form &w = open(s);
         execSql(QString("delete from %1 where %2 = 'gone'").arg(table, keyColumn));
+        {
+            // No type before it: the list shows none.
+            MessageWatcher first;
+            pick(at<PickList>(w, s.typeList), "gone");
+            QCOMPARE(first.texts(), QStringList{message});
+            QVERIFY(at<PickList>(w, s.typeList)->text().isEmpty());
+        }
 
         pick(at<PickList>(w, s.typeList), s.typeItem);
         pick(at<PickList>(w, s.qualityList), s.qualityItem);
@@ -296,6 +337,8 @@ private slots:
         QCOMPARE(watcher.texts(), QStringList{message});
         QCOMPARE(watcher.messages()[0].title, programName());
         QCOMPARE(labelText(w, qPrintable(rateLabel)), QString("0.5"));
+        // The list shows again the type whose rate the step holds.
+        QCOMPARE(at<PickList>(w, s.typeList)->text(), QString(s.typeItem));
         QCOMPARE(itemsOf(at<PickList>(w, s.qualityList)), qualities);
         QCOMPARE(textOf(at<QLineEdit>(w, s.countBox)), QString("1"));
         pressIn(w, s.calculate); // still armed, with the earlier rate
@@ -340,6 +383,7 @@ private slots:
                      QStringList{"The value of key in table transistors for \"T-x\", \"GB\" is not a number."});
             QCOMPARE(keyWatcher.messages()[0].title, QString("Tarkesh"));
             QVERIFY(labelText(w, "Lbgfr").isEmpty());
+            QVERIFY(type->text().isEmpty());
             QCOMPARE(itemsOf(quality), (QStringList{"H2", "H5"}));
             pressIn(w, "Cmdcomp_tr");
             QCOMPARE(keyWatcher.texts().last(), QString("Press next button or choose next tranzistor"));
@@ -473,6 +517,52 @@ private slots:
         QCOMPARE(watcher.texts().mid(5), QStringList{"Press next button or choose next connection"});
         QCOMPARE(resistorTotal, 0.0f);
         QCOMPARE(connectionTotal, 0.0f);
+        QVERIFY(queryRows("select * from work_table").isEmpty());
+    }
+
+    // In every list of every step, a pick whose factor cannot be read (a
+    // text, beyond single precision, below 0) is said and leaves the list
+    // with no choice, after an earlier pick that was one: the list shows
+    // nothing, its label no factor, and "Calculate" asks for that choice
+    // (a part type disarms the step; a quality leaves no quality factor).
+    void unreadablePickLeavesNoChoice_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<int>("kind");
+        for (int l = 0; l < int(std::size(listFactors)); ++l)
+            for (int k = 0; k < int(std::size(unusableFactors)); ++k)
+                QTest::addRow("%s %s %s", steps[listFactors[l].step].className, listFactors[l].list,
+                              unusableFactors[k].name)
+                    << l << k;
+    }
+    void unreadablePickLeavesNoChoice()
+    {
+        QFETCH(int, list);
+        QFETCH(int, kind);
+        const ListFactor &l = listFactors[list];
+        const UnusableFactor &k = unusableFactors[kind];
+        if (k.stored[0] == '\'' && testsRunOnPostgres()) QSKIP("PostgreSQL stores no text in a number column");
+        const Step &s = steps[l.step];
+        execSql(QString("insert into %1 values %2").arg(l.table, QString(l.values).arg(k.stored)));
+        const auto cleanup = qScopeGuard([&] {
+            execSql(QString("delete from %1 where %2 = ?").arg(l.table, l.keyColumn), {QString(l.item)});
+        });
+        Form &w = open(s);
+        const bool typeList = s.typeList && qstrcmp(l.list, s.typeList) == 0;
+        if (s.typeList && !typeList) pick(at<PickList>(w, s.typeList), s.typeItem);
+        CONTROL(picks, PickList, &w, l.list);
+        pick(picks, typeList ? s.typeItem : s.qualityItem);
+        QVERIFY(!labelText(w, l.label).isEmpty());
+
+        MessageWatcher watcher;
+        pick(picks, l.item);
+        QCOMPARE(watcher.texts(), QStringList{QString("The value of %1 is %2.").arg(l.source, k.fault)});
+        QVERIFY(picks->text().isEmpty());
+        QVERIFY(labelText(w, l.label).isEmpty());
+        typeInto(at<QLineEdit>(w, s.countBox), "1");
+        pressIn(w, s.calculate);
+        QCOMPARE(watcher.texts().last(), typeList ? QString(s.notArmed) : QString("Choise QF"));
+        QCOMPARE(*s.total, 0.0f);
         QVERIFY(queryRows("select * from work_table").isEmpty());
     }
 
