@@ -156,11 +156,11 @@ private slots:
         QCOMPARE(list->count(), 3);
     }
 
-    // A list fitted to its items is as wide as its longest item up to the
-    // widest a list grows. A longer item shows whole in the open list, also
-    // in a style whose open list is only as wide as the list itself, and
-    // whole in the tooltip once chosen; a text the list shows whole needs no
-    // tooltip.
+    // A list fitted to its items is as wide as its longest item. Narrowed
+    // by its window, a longer item shows whole in the open list, also in a
+    // style whose open list is only as wide as the list itself; chosen, it
+    // ends in "…" within the list and shows whole in the tooltip. A text the
+    // list shows whole needs neither.
     void pickListShowsALongItemWhole()
     {
         QWidget window;
@@ -176,12 +176,12 @@ private slots:
             list->fitToItems();
             layout->addWidget(list);
         }
+        QCOMPARE(fitting->width(), fitting->sizeHint().width()); // AdjustToContents: its longest item
+        QCOMPARE(capped->width(), capped->naturalWidth());
+        QVERIFY(capped->width() > capped->fontMetrics().horizontalAdvance(longItem));
+        capped->setFixedWidth(capped->width() / 3);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const int needed = fitting->sizeHint().width();
-        QCOMPARE(fitting->width(), needed); // AdjustToContents: its longest item
-        QCOMPARE(capped->width(), capped->widestList());
-        QVERIFY(capped->width() < capped->fontMetrics().horizontalAdvance(longItem));
 
         capped->showPopup();
         QAbstractItemView *items = capped->view();
@@ -192,10 +192,16 @@ private slots:
 
         pick(capped, longItem);
         QCOMPARE(capped->toolTip(), longItem);
+        const QString shown = capped->shownText();
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && longItem.startsWith(shown.chopped(1)), qPrintable(shown));
+        QVERIFY(shown.size() > 2);
+        QCOMPARE(cutControls(&window), QStringList()); // whole in the tooltip
         pick(capped, "short");
         QVERIFY(capped->toolTip().isEmpty());
+        QCOMPARE(capped->shownText(), QString("short"));
         pick(fitting, "a longer item");
         QVERIFY(fitting->toolTip().isEmpty());
+        QCOMPARE(fitting->shownText(), QString("a longer item"));
         capped->setStyle(nullptr);
     }
 
@@ -211,7 +217,7 @@ private slots:
         layout->addWidget(list);
         const QString longItem = QString("Hermetic:SMT, DIPs w/Solder or Weld Seal; ").repeated(4);
         list->addItems({longItem, "short"});
-        list->fitToItems();
+        list->setFixedWidth(list->fontMetrics().horizontalAdvance(longItem) / 3);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(list->width() < list->fontMetrics().horizontalAdvance(longItem));
