@@ -32,6 +32,8 @@ void frmEnv::buildControls(QWidget *body)
     grid->addWidget(makeLabel(body, "Label2", nameLabel), 2, 0);
     txtName = makeBox(body, "txtName");
     txtName->setMaxLength(20);
+    // Its 20 characters show whole, of the widest letters too.
+    fitBoxToText(txtName, QString(txtName->maxLength(), QLatin1Char('W')));
     grid->addWidget(txtName, 3, 0);
     cmdNext = makeButton(body, "cmdNext", QStringLiteral("PART COUNT METHOD"));
     CmdPSM = makeButton(body, "CmdPSM", QStringLiteral("PART STRESS METHOD"));

@@ -33,6 +33,9 @@ void PartStressForm::buildControls(QWidget *body)
     count_ = nullptr;
     factorLabels_ = FactorLabels::Below;
     startFrames(body);
+    // Where the screen is too low, the frames scroll and the main area, with
+    // the buttons and the result, stays in view.
+    setScrollingPart(framesArea());
     declare(body);
 }
 

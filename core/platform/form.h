@@ -56,7 +56,6 @@ protected:
     virtual void onLoad() {}
     // The window's Unload, before its controls are discarded.
     virtual void onUnload() {}
-    virtual bool centresOnLoad() const { return true; }
     // In the Load of a window that its Load lays out (layOutInLoad): its one
     // layout pass, for what the controls hold now (lists filled), so that
     // what follows in the Load sees the controls in place and the window is
@@ -70,6 +69,11 @@ protected:
     // The window's Load ends by laying it out (fitToControls) and its size is
     // fixed by its controls: it is not laid out before its Load as well.
     void layOutInLoad() { laidOutByLoad_ = true; }
+    // Where a fixed-size window is lower than its controls ask, only `part`
+    // (a child of the body, from buildControls) scrolls, and what the body
+    // holds beside it, such as the buttons and the result, stays in view.
+    // Without one the whole body scrolls.
+    void setScrollingPart(QWidget *part) { scrollingPart_ = part; }
 
     // The buttons that Enter and Esc press.
     void setDefaultButton(QPushButton *button) { default_ = button; }
@@ -83,15 +87,20 @@ private:
     // Sizes the window to what its controls ask, within its screen.
     void layOut();
     // A window larger than the room its screen has for it: a resizable one is
-    // made smaller; a fixed-size one shows its controls in a scrolled area
-    // as large as the room allows.
+    // made smaller; a fixed-size one gives up spacing, then narrows its
+    // widest lists, and scrolls only where that is not enough.
     void fitIntoScreen();
+    // Puts the controls that still reach past the room into an area that
+    // scrolls: the scrolling part where the window has one, else the body.
+    void scrollWithin(const QSize &room, const QSize &natural);
     // Moves the window, frame included, into its screen's available area
     // where it reaches past it.
     void keepOnScreen();
 
     QWidget *body_ = nullptr;
-    QWidget *scroller_ = nullptr; // holds the body where the screen is too small
+    QWidget *scroller_ = nullptr; // holds the body, or its scrolling part, where the screen is too small
+    QPointer<QWidget> scrollingPart_;
+    bool bodyScrolls_ = false; // the scroller holds the whole body
     bool fixedSize_ = false;
     bool laidOutByLoad_ = false;
     bool laidOut_ = false; // since the controls were built
@@ -117,5 +126,17 @@ Form &formRef()
     return form<T>();
 }
 
-// Centres the window on its screen, computed in twips (15 to a pixel).
+// The room the frame takes around a window. A window manager frames the
+// program's windows alike, and a frame is known only once its window is
+// shown: the window's own where it is shown, else that of another window of
+// the program that is, else the last one seen (none before the first).
+QMargins frameMargins(const QWidget *window);
+
+// Centres the window, frame included, on its screen, computed in twips (15
+// to a pixel).
 void centreOnScreen(QWidget *window);
+
+// The most room a window takes, frame included: a full-HD screen at 150 %
+// less a title bar and a task bar. A list is as wide as its longest item
+// where its window fits this room, and that of its screen, with it.
+inline constexpr QSize widestWindow(1280, 690);

@@ -15,9 +15,14 @@ void FrameGrid::startFrames(QWidget *body)
     body_ = body;
     column_ = frameRow_ = nullptr;
     auto *layout = new QVBoxLayout(body);
-    columns_ = new QHBoxLayout;
+    // The frames take room once there are some.
+    frames_ = new QWidget(body);
+    frames_->setObjectName(QStringLiteral("frames"));
+    frames_->hide();
+    columns_ = new QHBoxLayout(frames_);
+    columns_->setContentsMargins(0, 0, 0, 0);
     columns_->setAlignment(Qt::AlignTop);
-    layout->addLayout(columns_);
+    layout->addWidget(frames_);
     mainArea_ = new QWidget(body);
     new QGridLayout(mainArea_);
     layout->addWidget(mainArea_, 0, Qt::AlignLeft);
@@ -34,6 +39,7 @@ QGroupBox *FrameGrid::addFrame(QWidget *body, const char *name, const QString &t
     auto *frame = new QGroupBox(title, body);
     frame->setObjectName(QLatin1String(name));
     new QGridLayout(frame);
+    frames_->setVisible(true);
     if (!column_ || place == FramePlace::NewColumn) {
         column_ = new QVBoxLayout;
         column_->setAlignment(Qt::AlignTop);
@@ -178,7 +184,12 @@ void FrameGrid::spanRow(QWidget *control)
         line->addWidget(w);
     }
     line->addStretch();
-    grid->addLayout(line, row, 0, 1, grid->columnCount());
+    // The line reaches into a column of its own right of the others, which
+    // takes what it asks beyond their width: the captions and inputs of the
+    // other rows keep theirs.
+    const int spare = grid->columnCount();
+    grid->setColumnStretch(spare, 1);
+    grid->addLayout(line, row, 0, 1, spare + 1);
 }
 
 QLabel *FrameGrid::addUnitRow(QWidget *container, const QString &caption, const char *valueName,

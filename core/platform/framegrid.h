@@ -31,6 +31,8 @@ public:
     void startFrames(QWidget *body);
     // The area below the frames; a row declared in the body goes there.
     QWidget *mainArea() const { return mainArea_; }
+    // The frames, above the main area.
+    QWidget *framesArea() const { return frames_; }
     // The grid of a frame's or the main area's rows (`container` the body: the
     // main area's).
     QGridLayout *gridOf(QWidget *container) const;
@@ -74,6 +76,7 @@ public:
 private:
     QWidget *body_ = nullptr;
     QWidget *mainArea_ = nullptr;
+    QWidget *frames_ = nullptr;
     QBoxLayout *columns_ = nullptr;
     QBoxLayout *column_ = nullptr;
     QBoxLayout *frameRow_ = nullptr;

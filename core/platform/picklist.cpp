@@ -6,15 +6,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QWheelEvent>
-
-namespace {
-
-// The widest a list grows for its items, in characters of its font: the
-// window that holds a list this wide still fits a full-HD screen at 150 %.
-constexpr int widestListCharacters = 60;
-
-} // namespace
 
 PickList::PickList(QWidget *parent) : QComboBox(parent)
 {
@@ -70,23 +63,19 @@ std::optional<float> keepReadablePick(PickList *list, QLabel *label, std::option
     return read;
 }
 
-int PickList::widestList() const
+int PickList::naturalWidth() const
 {
-    // The text's width, and the frame and the arrow around it.
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    const QSize text(widestListCharacters * fontMetrics().horizontalAdvance(QLatin1Char('X')), fontMetrics().height());
-    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this).width();
+    // The combo box sizes itself to its longest item only under its
+    // AdjustToContents policy; its hint is asked for under that policy.
+    auto *self = const_cast<PickList *>(this);
+    const SizeAdjustPolicy policy = sizeAdjustPolicy();
+    if (policy != AdjustToContents) self->setSizeAdjustPolicy(AdjustToContents);
+    const int natural = sizeHint().width();
+    if (policy != AdjustToContents) self->setSizeAdjustPolicy(policy);
+    return natural;
 }
 
-void PickList::fitToItems()
-{
-    const SizeAdjustPolicy policy = sizeAdjustPolicy();
-    if (policy != AdjustToContents) setSizeAdjustPolicy(AdjustToContents);
-    const int natural = sizeHint().width();
-    if (policy != AdjustToContents) setSizeAdjustPolicy(policy);
-    setFixedWidth(std::min(natural, widestList()));
-}
+void PickList::fitToItems() { setFixedWidth(naturalWidth()); }
 
 void PickList::showPopup()
 {
@@ -103,17 +92,41 @@ void PickList::resizeEvent(QResizeEvent *event)
     showCutTextInToolTip();
 }
 
+int PickList::textRoom() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    // The style draws the text a pixel in from each side of its field.
+    return field.width() - 2;
+}
+
+QString PickList::shownText() const
+{
+    return fontMetrics().elidedText(text(), Qt::ElideRight, textRoom());
+}
+
+void PickList::paintEvent(QPaintEvent *)
+{
+    // As the combo box paints itself, with the chosen text shortened to its
+    // field: the style would cut it at the field's edge, mid-letter.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+        option.currentText = placeholderText();
+    } else {
+        option.currentText = shownText();
+    }
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
 void PickList::showCutTextInToolTip()
 {
     const QString shown = text();
-    bool cut = false;
-    if (!shown.isEmpty()) {
-        QStyleOptionComboBox option;
-        initStyleOption(&option);
-        const QRect field =
-            style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-        // The style draws the text a pixel in from each side of its field.
-        cut = fontMetrics().horizontalAdvance(shown) > field.width() - 2;
-    }
+    const bool cut = !shown.isEmpty() && fontMetrics().horizontalAdvance(shown) > textRoom();
     setToolTip(cut ? shown : QString());
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 class QLabel;
+class QPaintEvent;
 class QResizeEvent;
 class QWheelEvent;
 
@@ -10,8 +11,8 @@ class QWheelEvent;
 // no item until one is picked, and again after its text has been emptied.
 //
 // A list narrower than its longest item still shows every item whole: the
-// open list is as wide as its longest item, and the chosen text, where the
-// list cuts it, shows whole in the list's tooltip.
+// open list is as wide as its longest item, and a chosen text that the list
+// cannot show whole ends in "…" and shows whole in the list's tooltip.
 class PickList : public QComboBox {
     Q_OBJECT
 public:
@@ -24,13 +25,16 @@ public:
     // list shows again the item it showed before it (none where it showed
     // none, or where that item is gone).
     void undoPick();
+    // The chosen text as the closed list shows it: whole where it fits,
+    // else shortened to end in "…".
+    QString shownText() const;
 
-    // Fixes the list's width to its longest item's, at least the width of
-    // its minimum contents length and at most widestList().
+    // The width that shows its longest item whole, frame and arrow included,
+    // at least that of its minimum contents length.
+    int naturalWidth() const;
+    // Fixes the list's width to naturalWidth(); the window may narrow it
+    // where it would not fit its screen otherwise.
     void fitToItems();
-    // The widest a list grows for its items, in its font: wider items show
-    // whole in the open list and in the tooltip.
-    int widestList() const;
     // The open list is at least as wide as its longest item.
     void showPopup() override;
 
@@ -43,8 +47,11 @@ protected:
     // would also take the focus from a box without its check.
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The width of the field the chosen text is drawn in.
+    int textRoom() const;
     // The tooltip holds the chosen text where the list cuts it.
     void showCutTextInToolTip();
 

@@ -41,13 +41,15 @@ QString longestTyped(BoxHolds holds)
 
 } // namespace
 
-void fitBoxTo(QLineEdit *box, BoxHolds holds)
+void fitBoxTo(QLineEdit *box, BoxHolds holds) { fitBoxToText(box, longestTyped(holds)); }
+
+void fitBoxToText(QLineEdit *box, const QString &text)
 {
     // A box asks for the width of 17 'x' besides its frame and margins; it
-    // is given the longest text's width instead, and a pixel for the cursor.
+    // is given the text's width instead, and a pixel for the cursor.
     const QFontMetrics metrics = box->fontMetrics();
     const int around = box->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
-    box->setFixedWidth(around + metrics.horizontalAdvance(longestTyped(holds)) + 1);
+    box->setFixedWidth(around + metrics.horizontalAdvance(text) + 1);
 }
 
 PickList *makePickList(QWidget *parent, const char *name)

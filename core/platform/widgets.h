@@ -20,6 +20,8 @@ enum class BoxHolds {
 // Fixes the box's width to what it asks for the longest sensible text of
 // what it holds (frame and margins included).
 void fitBoxTo(QLineEdit *box, BoxHolds holds);
+// Fixes the box's width to show `text` whole (frame and margins included).
+void fitBoxToText(QLineEdit *box, const QString &text);
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &text);
 PickList *makePickList(QWidget *parent, const char *name);
 // A sunken label that shows a computed or read value, wide enough for any

@@ -27,11 +27,12 @@ QString valueText(const QVariant &field)
     }
 }
 
-std::optional<ReportData> circuitRows(const QString &circuit)
+namespace {
+
+// The rows of a query of wt_caption, wt_sub and wt_value.
+std::optional<ReportData> rowsOf(const QString &query, const QVariantList &values)
 {
-    if (!openQuery(QStringLiteral("select wt_caption, wt_sub, wt_value from work_table where wt_name = ?"),
-                   {circuit}))
-        return std::nullopt;
+    if (!openQuery(query, values)) return std::nullopt;
     ReportData data;
     SharedRecordset &set = sharedRecordset();
     const int caption = set.columnIndex(QStringLiteral("wt_caption"));
@@ -52,4 +53,16 @@ std::optional<ReportData> circuitRows(const QString &circuit)
         set.moveNext();
     }
     return data;
+}
+
+} // namespace
+
+std::optional<ReportData> circuitRows(const QString &circuit)
+{
+    return rowsOf(QStringLiteral("select wt_caption, wt_sub, wt_value from work_table where wt_name = ?"), {circuit});
+}
+
+std::optional<ReportData> everyCircuitsRows()
+{
+    return rowsOf(QStringLiteral("select wt_caption, wt_sub, wt_value from work_table"), {});
 }

@@ -28,3 +28,6 @@ QString valueText(const QVariant &field);
 // The rows of work_table whose wt_name equals the circuit, in the data
 // source's order, and their sum. No value after a failed query (reported).
 std::optional<ReportData> circuitRows(const QString &circuit);
+// The rows of work_table of every circuit. No value after a failed query
+// (reported).
+std::optional<ReportData> everyCircuitsRows();

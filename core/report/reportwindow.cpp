@@ -309,6 +309,12 @@ void Form1::onLoad()
     if (!openQuery(QStringLiteral("select distinct wt_name from work_table"))) return;
     for (SharedRecordset &set = sharedRecordset(); !set.atEnd(); set.moveNext())
         cmbName->addItem(fieldText(set.field(QStringLiteral("wt_name"))));
+    // The window opens as wide as the columns of any of its circuits ask,
+    // within the screen, so that a pick does not move it or its buttons.
+    const std::optional<ReportData> every = everyCircuitsRows();
+    if (!every) return; // reported by the data layer
+    mshg1->sizeColumns(*every, widestColumns(screen()->availableGeometry().left()));
+    widenToShowColumns();
 }
 
 void Form1::onUnload()
@@ -325,30 +331,29 @@ void Form1::chooseCircuit(const QString &name)
     mshg1->showRows(*data);
     mshg1->setHorizontalHeaderLabels(
         {QStringLiteral("Component Type"), QStringLiteral("Sub type"), QStringLiteral("Value of failure rate")});
-    // The grid's viewport in the widest window that the screen holds.
-    const QRect screenArea = screen()->availableGeometry();
-    const int frame = frameGeometry().width() - width();
-    mshg1->sizeColumns(*data, screenArea.width() - frame - (width() - mshg1->width()) - mshg1->chromeWidth());
+    // Columns that rows recorded since the window opened widen grow it to
+    // the right, up to the screen's edge.
+    mshg1->sizeColumns(*data, std::max(mshg1->viewport()->width(), widestColumns(frameGeometry().left())));
     widenToShowColumns();
     mshg1->show();
     reportTotal = 0;
     lbllastres->clear();
 }
 
+int Form1::widestColumns(int left) const
+{
+    const QRect screenArea = screen()->availableGeometry();
+    const QMargins frame = frameMargins(this);
+    return screenArea.right() + 1 - left - frame.left() - frame.right() - (width() - mshg1->width())
+           - mshg1->chromeWidth();
+}
+
 void Form1::widenToShowColumns()
 {
     if (isMaximized() || isFullScreen()) return;
     const int missing = mshg1->columnsWidth() + mshg1->chromeWidth() - mshg1->width();
-    if (missing <= 0) return;
-    const QRect screenArea = screen()->availableGeometry();
-    const QRect before = frameGeometry();
-    const int frame = before.width() - width();
-    const int newWidth = std::min(width() + missing, screenArea.width() - frame);
-    // The window grows on both sides alike and stays on the screen.
-    const int rightmost = std::max(screenArea.left(), screenArea.right() + 1 - (newWidth + frame));
-    const int left = std::clamp(before.left() - (newWidth - width()) / 2, screenArea.left(), rightmost);
-    resize(newWidth, height());
-    move(left, before.top());
+    // The left edge, and the buttons with it, keep their place.
+    if (missing > 0) resize(width() + missing, height());
 }
 
 void Form1::calculate()

@@ -23,9 +23,12 @@ protected:
 
 private:
     void chooseCircuit(const QString &name);
-    // Widens the window, up to the width of its screen, so that the grid
-    // shows its columns whole.
+    // Widens the window to the right so that the grid shows its columns as
+    // sized.
     void widenToShowColumns();
+    // The widest the grid's columns may be together with the window's frame
+    // at `left` and its right edge within the screen.
+    int widestColumns(int left) const;
     void calculate();
     void print();
 

@@ -33,7 +33,6 @@ public:
 };
 
 // GaAs MMIC and digital devices (5.4): an application factor on the die term.
-// The window opens where the system places a new window.
 class fmmGaAs : public DiePackageForm {
     Q_OBJECT
 public:
@@ -42,7 +41,6 @@ public:
     float applicationFactor = 0; // πA
 
 protected:
-    bool centresOnLoad() const override { return false; }
     void addFrames(QWidget *body) override;
     void checkOwnChoices() override;
     float partRate(double n) override;

@@ -153,6 +153,8 @@ void DiePackageForm::addPackageFrame(QWidget *body)
     cmbC2_ = addChoiceList(frame, "cmbC2", QStringLiteral("Package Type"), packages, packageType, false);
     txtnpin_ = addBox(frame, "txtnpin", QLatin1String(model_.pinsCaption), {.holds = BoxHolds::Count});
     lblC2_ = addValueRow(frame, QStringLiteral("Package Failure Rate"), "lblC2");
+    // Package texts run up to 86 characters: the list takes the frame's width.
+    spanRow(cmbC2_);
 }
 
 void DiePackageForm::addLearningFrame(QWidget *body, FramePlace place)

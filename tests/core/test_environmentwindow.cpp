@@ -116,6 +116,20 @@ private slots:
         QCOMPARE(textOf(button("cmdExit")), QString("EXIT"));
     }
 
+    // The circuit name box shows the 20 characters it takes whole, of the
+    // widest letters too; a 21st is not taken.
+    void circuitNameShowsItsTwentyCharacters()
+    {
+        for (const QChar letter : {QChar('W'), QChar('M'), QChar('m')}) {
+            const QString name(20, letter);
+            typeInto(txtName(), name);
+            QCOMPARE(textOf(txtName()), name);
+            QCOMPARE(cutControls(&w), QStringList());
+        }
+        typeInto(txtName(), QString(21, QChar('W')));
+        QCOMPARE(textOf(txtName()), QString(20, QChar('W')));
+    }
+
     // Another user holds the data source locked: the window's query waits
     // under the busy cursor until the lock is released, then fills the list.
     // The lock is held by a second connection of the test; the wait is seen

@@ -1,6 +1,7 @@
 // Every model window of the models' table: the menu's key opens it, and it
 // fits a full-HD screen at 150 % (1280x690 left by the title bar and the task
-// bar) with no list or label cutting its text, keeps its shape when
+// bar), centred, with every list as wide as its longest item and no label
+// cutting its text, keeps its shape when
 // maximised, and lines up the inputs of its stacked frames at the width of
 // what each holds. The program's other windows fit that screen too.
 #include "core/partstress/menu.h"
@@ -10,7 +11,6 @@
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
 
-#include <QAbstractItemView>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -141,15 +141,13 @@ private slots:
         const QSize frame = w.frameGeometry().size();
         QVERIFY2(frame.width() <= targetRoom.width() && frame.height() <= targetRoom.height(),
                  qPrintable(sizeText(frame)));
-        // Centred at the size it is shown with, to the twip (the GaAs window keeps its place).
-        if (w.objectName() != "fmmGaAs") {
-            const QPoint offset = w.frameGeometry().center() - w.screen()->geometry().center();
-            QVERIFY2(qAbs(offset.x()) <= 3 && qAbs(offset.y()) <= 3,
-                     qPrintable(QString("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
-        }
-        // A list is as wide as its longest item, or as wide as a list grows.
+        // Centred at the size it is shown with, to the twip, as every window is.
+        const QPoint offset = w.frameGeometry().center() - w.screen()->geometry().center();
+        QVERIFY2(qAbs(offset.x()) <= 3 && qAbs(offset.y()) <= 3,
+                 qPrintable(QString("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
+        // A list is as wide as its longest item.
         for (PickList *list : w.findChildren<PickList *>()) {
-            const int needed = std::min(neededWidth(list), list->widestList());
+            const int needed = neededWidth(list);
             QVERIFY2(list->width() >= needed,
                      qPrintable(QString("%1: %2 < %3").arg(list->objectName()).arg(list->width()).arg(needed)));
         }
@@ -162,46 +160,6 @@ private slots:
         const QStringList cut = cutLabels(&w);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
         w.closeForm();
-    }
-
-    // A list whose longest item is wider than a list grows (the package
-    // types of the microcircuits, the capacitor styles) opens a list that
-    // shows every item whole, and holds a chosen item that it cuts in its
-    // tooltip; an item it shows whole needs none.
-    void cappedListsShowTheirItemsWhole()
-    {
-        int capped = 0;
-        for (const ModelWindow &entry : modelWindows()) {
-            MessageWatcher watcher;
-            entry.open(&form<frmPSM_base>());
-            QApplication::processEvents();
-            Form &w = entry.form();
-            for (PickList *list : w.findChildren<PickList *>()) {
-                if (list->width() >= neededWidth(list)) continue;
-                ++capped;
-                const QString where = w.objectName() + " " + list->objectName();
-                QString longest, shortest = list->itemText(0);
-                for (const QString &item : itemsOf(list)) {
-                    if (list->fontMetrics().horizontalAdvance(item) > list->fontMetrics().horizontalAdvance(longest))
-                        longest = item;
-                    if (item.size() < shortest.size()) shortest = item;
-                }
-                list->showPopup();
-                QAbstractItemView *items = list->view();
-                QVERIFY2(items->isVisible(), qPrintable(where));
-                QVERIFY2(items->viewport()->width() >= items->sizeHintForColumn(0),
-                         qPrintable(QString("%1: open list %2 < %3").arg(where).arg(items->viewport()->width())
-                                        .arg(items->sizeHintForColumn(0))));
-                list->hidePopup();
-                pick(list, longest);
-                QCOMPARE(list->toolTip(), longest);
-                pick(list, shortest);
-                if (list->fontMetrics().horizontalAdvance(shortest) < list->width() / 2)
-                    QVERIFY2(list->toolTip().isEmpty(), qPrintable(where));
-            }
-            w.closeForm();
-        }
-        QVERIFY(capped > 0);
     }
 
     // The program's other windows fit the same room: the part-stress menu,

@@ -1,9 +1,14 @@
 // Every window of the program on a scaled laptop screen: 1366x768 at 125 %
-// leaves 1093x614 logical pixels. Each window opens within the screen, frame
-// included; a model window larger than the screen shows its controls in an
-// area that scrolls, and a whole part is still entered, scrolled into sight
-// control by control, calculated and recorded (shown only, where the window
-// records nothing).
+// leaves 1093x594 logical pixels, of which the checks take 1093x584. Each
+// window opens within the screen, frame included, and scrolls one way at
+// most, its "Calculate", "Back" and result in view when it opens and after
+// "Calculate"; a whole part is entered, calculated and recorded (shown only,
+// where the window records nothing), and no text is cut but a list's chosen
+// text that ends in "…" and shows whole in its tooltip and its open list.
+//
+// Run with the argument "low", the model windows open on a screen too low
+// for many of them (1093x380): each window that scrolls brings the control
+// that the program or a message's return gives the focus whole into view.
 #include "core/partstress/menu.h"
 #include "core/runvalues.h"
 #include "models/registry.h"
@@ -11,25 +16,71 @@
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
 
+#include <QAbstractItemView>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <cstring>
 
 using namespace windowcases;
 
 namespace {
 
-const QSize laptop(1093, 614);
+const QSize laptop(1093, 584);
+const QSize lowScreen(1093, 380);
+bool onLowScreen = false;
 
 // Scrolls the whole control into sight where its window scrolls, as the
 // user does; false where it stays out of sight.
 bool scrollIntoSight(QWidget &window, QWidget *control)
 {
     auto *scroller = window.findChild<QScrollArea *>();
-    if (!scroller || !control) return true;
+    if (!scroller || !control || !scroller->widget()->isAncestorOf(control)) return true;
     const QRect place(control->mapTo(scroller->widget(), QPoint(0, 0)), control->size());
     scroller->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1, place.height() / 2 + 1);
     const QRect seen(control->mapTo(scroller->viewport(), QPoint(0, 0)), control->size());
     return scroller->viewport()->rect().contains(seen);
+}
+
+// Whether the control is whole within what its window shows of it.
+bool wholeInView(QWidget *control)
+{
+    if (!control) return false;
+    QWidget *window = control->window();
+    if (!window->rect().contains(QRect(control->mapTo(window, QPoint(0, 0)), control->size()))) return false;
+    auto *scroller = window->findChild<QScrollArea *>();
+    if (!scroller || !scroller->widget()->isAncestorOf(control)) return true;
+    return scroller->viewport()->rect().contains(QRect(control->mapTo(scroller->viewport(), QPoint(0, 0)), control->size()));
+}
+
+// The window's "Calculate", "Back" and result that are not whole in view.
+QStringList closingControlsOutOfView(QWidget &w, const WindowCase &c)
+{
+    QStringList out;
+    for (const char *name : {c.controls.calculate, c.controls.back, c.controls.result})
+        if (!wholeInView(control<QWidget>(&w, name))) out << name;
+    return out;
+}
+
+// The scroll bars that the window's area has in use, as "across" and "down".
+QStringList scrollDirections(QWidget &w)
+{
+    QStringList ways;
+    if (auto *scroller = w.findChild<QScrollArea *>()) {
+        if (scroller->horizontalScrollBar()->maximum() > 0) ways << "across";
+        if (scroller->verticalScrollBar()->maximum() > 0) ways << "down";
+    }
+    return ways;
+}
+
+// The item of the list that is the widest in its font.
+QString widestItem(const PickList *list)
+{
+    QString widest;
+    for (const QString &item : itemsOf(list))
+        if (list->fontMetrics().horizontalAdvance(item) > list->fontMetrics().horizontalAdvance(widest)) widest = item;
+    return widest;
 }
 
 } // namespace
@@ -55,63 +106,167 @@ class TestSmallScreen : public QObject {
                  qPrintable(placeText(w.frameGeometry()) + " outside " + placeText(area)));
     }
 
+    // Opens the model window of the data row as the menu does, with its case.
+    static PartStressForm &openRow(const WindowCase *&c)
+    {
+        QFETCH(int, index);
+        const ModelWindow &entry = modelWindows()[std::size_t(index)];
+        c = caseOf(entry.form());
+        if (c && c->family->menuType) *c->family->menuType = c->key;
+        entry.open(&menu());
+        auto &w = static_cast<PartStressForm &>(entry.form());
+        activate(&w);
+        QApplication::processEvents();
+        return w;
+    }
+
+    static void addModelWindowRows()
+    {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < modelWindows().size(); ++i)
+            QTest::newRow(qPrintable(modelWindows()[i].form().objectName())) << int(i);
+    }
+
 private slots:
     void initTestCase()
     {
         openTestDataSource(true);
-        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), laptop);
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), onLowScreen ? lowScreen : laptop);
     }
     void init() { resetRun(); }
 
     void modelWindowOpensWithinTheScreen_data()
     {
-        QTest::addColumn<int>("index");
-        for (std::size_t i = 0; i < modelWindows().size(); ++i) QTest::newRow(qPrintable(modelWindows()[i].form().objectName())) << int(i);
+        if (onLowScreen) QSKIP("on the laptop's screen");
+        addModelWindowRows();
     }
     void modelWindowOpensWithinTheScreen()
     {
-        QFETCH(int, index);
-        const ModelWindow &entry = modelWindows()[std::size_t(index)];
         MessageWatcher watcher;
-        const WindowCase *c = caseOf(entry.form());
-        if (c && c->family->menuType) *c->family->menuType = c->key;
-        entry.open(&menu());
-        auto &w = static_cast<PartStressForm &>(entry.form());
-        activate(&w);
+        const WindowCase *c = nullptr;
+        PartStressForm &w = openRow(c);
         verifyWithinTheScreen(w);
         QCOMPARE(w.minimumSize(), w.maximumSize());
-        auto *scroller = w.findChild<QScrollArea *>();
-        // A window scrolls only where its controls need more room than the
-        // screen has.
-        const QSize controls = scroller ? scroller->widget()->size() : w.size();
-        const QSize room = w.screen()->availableGeometry().size()
-                           - (w.frameGeometry().size() - w.size());
-        QCOMPARE(scroller != nullptr, controls.width() > room.width() || controls.height() > room.height());
-        if (!c) return;
+        const QStringList ways = scrollDirections(w);
+        QVERIFY2(ways.size() <= 1, qPrintable(ways.join(" and ")));
+        QVERIFY(c);
+        QCOMPARE(closingControlsOutOfView(w, *c), QStringList());
         for (const Act &a : partActs(*c)) {
             QWidget *target = w.findChild<QWidget *>(a.control);
             QVERIFY2(scrollIntoSight(w, target), a.control);
             act(w, a);
         }
-        QVERIFY(scrollIntoSight(w, w.findChild<QWidget *>(c->controls.calculate)));
         calculate(w, *c);
         QVERIFY(!label(w, c->controls.result).isEmpty());
         QCOMPARE(rows(), c->records() ? 1 : 0);
+        QApplication::processEvents();
+        QCOMPARE(closingControlsOutOfView(w, *c), QStringList());
+        const QStringList cut = cutLabels(&w) + cutControls(&w) + narrowValueLabels(&w);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+        // Each list with its widest item chosen: whole, or ending in "…"
+        // with the whole text in the tooltip; whole in the open list.
+        for (PickList *list : w.findChildren<PickList *>()) {
+            const QString widest = widestItem(list);
+            pick(list, widest);
+            const QString where = list->objectName() + ": " + list->shownText();
+            if (list->shownText() != widest) {
+                QVERIFY2(list->shownText().endsWith(QChar(0x2026)), qPrintable(where));
+                QVERIFY2(widest.startsWith(list->shownText().chopped(1)), qPrintable(where));
+                QCOMPARE(list->toolTip(), widest);
+            } else {
+                QVERIFY2(list->toolTip().isEmpty(), qPrintable(where));
+            }
+            list->showPopup();
+            QAbstractItemView *items = list->view();
+            QVERIFY2(items->viewport()->width() >= items->sizeHintForColumn(0), qPrintable(where));
+            list->hidePopup();
+        }
         QCOMPARE(watcher.messages().size(), 0);
         w.closeForm();
     }
 
     // The program's other windows, the report with a circuit of 70 rows
     // chosen.
-    void otherWindowOpensWithinTheScreen_data() { addOtherWindowRows(); }
+    void otherWindowOpensWithinTheScreen_data()
+    {
+        if (onLowScreen) QSKIP("on the laptop's screen");
+        addOtherWindowRows();
+    }
     void otherWindowOpensWithinTheScreen()
     {
         MessageWatcher watcher;
         Form &w = openOtherWindow();
         verifyWithinTheScreen(w);
+        QVERIFY(w.findChildren<QScrollArea *>().isEmpty());
+        w.closeForm();
+    }
+
+    // A window that scrolls: one way, "Calculate", "Back" and the result in
+    // view; the control that the program gives the focus and the one that a
+    // refusal of "Calculate" gives it after its message come whole into view.
+    void scrolledWindowShowsTheFocus_data()
+    {
+        if (!onLowScreen) QSKIP("on the low screen");
+        addModelWindowRows();
+    }
+    void scrolledWindowShowsTheFocus()
+    {
+        MessageWatcher watcher;
+        const WindowCase *c = nullptr;
+        PartStressForm &w = openRow(c);
+        QVERIFY(c);
+        auto *scroller = w.findChild<QScrollArea *>();
+        if (!scroller) QSKIP("the window fits the screen");
+        verifyWithinTheScreen(w);
+        QCOMPARE(scrollDirections(w), QStringList{"down"});
+        QCOMPARE(scroller->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(closingControlsOutOfView(w, *c), QStringList());
+        QScrollBar *bar = scroller->verticalScrollBar();
+        QList<QWidget *> focusable;
+        for (QWidget *control : scroller->widget()->findChildren<QWidget *>())
+            if (control->isVisibleTo(&w) && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)
+                && !control->parentWidget()->inherits("QComboBox"))
+                focusable << control;
+        QVERIFY(!focusable.isEmpty());
+        QWidget *calculateButton = control<QWidget>(&w, c->controls.calculate);
+        for (QWidget *control : std::as_const(focusable)) {
+            // From outside the area, its far end in view.
+            calculateButton->setFocus();
+            bar->setValue(control->mapTo(scroller->widget(), QPoint(0, 0)).y() > scroller->widget()->height() / 2
+                              ? bar->minimum()
+                              : bar->maximum());
+            control->setFocus();
+            QVERIFY2(wholeInView(control), control->objectName().toUtf8());
+        }
+        // The first refusal after the arming.
+        calculateButton->setFocus();
+        for (const Act &a : c->arm) act(w, a);
+        if (!c->refusals.isEmpty()) {
+            QWidget *focus = control<QWidget>(&w, c->refusals.first().focus);
+            QVERIFY(focus);
+            if (scroller->widget()->isAncestorOf(focus))
+                bar->setValue(focus->mapTo(scroller->widget(), QPoint(0, 0)).y() > scroller->widget()->height() / 2
+                                  ? bar->minimum()
+                                  : bar->maximum());
+            calculate(w, *c);
+            QVERIFY(holdsFocus(focus));
+            QTRY_VERIFY2(wholeInView(focus), c->refusals.first().focus);
+        }
+        QCOMPARE(closingControlsOutOfView(w, *c), QStringList());
         w.closeForm();
     }
 };
 
-VOKAR_TEST_MAIN_ON_SCREEN(TestSmallScreen, laptop)
+// The first argument "low" runs the checks on the low screen; the others go
+// to QtTest.
+int main(int argc, char **argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "low") == 0) {
+        onLowScreen = true;
+        std::memmove(argv + 1, argv + 2, sizeof(char *) * std::size_t(argc - 1)); // with argv[argc], null
+        --argc;
+    }
+    return runWindowTest<TestSmallScreen>(argc, argv, onLowScreen ? lowScreen : laptop);
+}
+
 #include "test_smallscreen.moc"

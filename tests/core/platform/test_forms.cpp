@@ -7,8 +7,10 @@
 #include "tests/support/uidriver.h"
 
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -91,6 +93,61 @@ protected:
     }
 };
 
+// A fixed-size window of rows of boxes above a row of buttons that stays in
+// view, a filler of `fillerHeight` below the rows, with a list as wide as
+// `listWidth` among them. "Go" refuses
+// as "Calculate" does: a message, then the focus on the last box.
+class RowsWindow : public Form {
+public:
+    RowsWindow() : Form("RowsWindow", "Rows window") { fixSizeToControls(); }
+    static inline int rowCount = 10, listWidth = 100;
+
+protected:
+    void buildControls(QWidget *body) override
+    {
+        auto *layout = new QVBoxLayout(body);
+        auto *rows = new QWidget(body);
+        rows->setObjectName("rows");
+        auto *grid = new QGridLayout(rows);
+        for (int i = 0; i < rowCount; ++i) {
+            grid->addWidget(new QLabel(QString("Row %1").arg(i), rows), i, 0);
+            grid->addWidget(makeBox(rows, qPrintable(QString("txt%1").arg(i))), i, 1);
+        }
+        PickList *list = makePickList(rows, "cmbWide");
+        list->addItem(QString("w").repeated(std::max(1, listWidth / list->fontMetrics().horizontalAdvance('w'))));
+        list->fitToItems();
+        grid->addWidget(list, rowCount, 1, Qt::AlignLeft);
+        auto *filler = new QWidget(rows);
+        filler->setObjectName("filler");
+        grid->addWidget(filler, rowCount + 1, 1);
+        layout->addWidget(rows);
+        auto *buttons = new QHBoxLayout;
+        QPushButton *go = makeButton(body, "cmdGo", "Go");
+        buttons->addWidget(go);
+        buttons->addStretch();
+        layout->addLayout(buttons);
+        connect(go, &QPushButton::clicked, this, [this, last = rowCount - 1] {
+            showMessage(this, "refused", MsgTitle::Program);
+            findChild<QLineEdit *>(QString("txt%1").arg(last))->setFocus();
+        });
+        setScrollingPart(rows);
+        filler->setFixedHeight(fillerHeight);
+    }
+
+public:
+    static inline int fillerHeight = 1;
+};
+
+// Whether the control is whole within what its window shows of it.
+bool wholeInView(QWidget *control)
+{
+    const QRect place(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+    if (!control->window()->rect().contains(place)) return false;
+    auto *scroller = control->window()->findChild<QScrollArea *>();
+    if (!scroller || !scroller->widget()->isAncestorOf(control)) return true;
+    return scroller->viewport()->rect().contains(QRect(control->mapTo(scroller->viewport(), QPoint(0, 0)), control->size()));
+}
+
 } // namespace
 
 class TestForms : public QObject {
@@ -156,11 +213,11 @@ private slots:
         QCOMPARE(list->count(), 3);
     }
 
-    // A list fitted to its items is as wide as its longest item up to the
-    // widest a list grows. A longer item shows whole in the open list, also
-    // in a style whose open list is only as wide as the list itself, and
-    // whole in the tooltip once chosen; a text the list shows whole needs no
-    // tooltip.
+    // A list fitted to its items is as wide as its longest item. Narrowed
+    // by its window, a longer item shows whole in the open list, also in a
+    // style whose open list is only as wide as the list itself; chosen, it
+    // ends in "…" within the list and shows whole in the tooltip. A text the
+    // list shows whole needs neither.
     void pickListShowsALongItemWhole()
     {
         QWidget window;
@@ -176,12 +233,12 @@ private slots:
             list->fitToItems();
             layout->addWidget(list);
         }
+        QCOMPARE(fitting->width(), fitting->sizeHint().width()); // AdjustToContents: its longest item
+        QCOMPARE(capped->width(), capped->naturalWidth());
+        QVERIFY(capped->width() > capped->fontMetrics().horizontalAdvance(longItem));
+        capped->setFixedWidth(capped->width() / 3);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const int needed = fitting->sizeHint().width();
-        QCOMPARE(fitting->width(), needed); // AdjustToContents: its longest item
-        QCOMPARE(capped->width(), capped->widestList());
-        QVERIFY(capped->width() < capped->fontMetrics().horizontalAdvance(longItem));
 
         capped->showPopup();
         QAbstractItemView *items = capped->view();
@@ -192,10 +249,16 @@ private slots:
 
         pick(capped, longItem);
         QCOMPARE(capped->toolTip(), longItem);
+        const QString shown = capped->shownText();
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && longItem.startsWith(shown.chopped(1)), qPrintable(shown));
+        QVERIFY(shown.size() > 2);
+        QCOMPARE(cutControls(&window), QStringList()); // whole in the tooltip
         pick(capped, "short");
         QVERIFY(capped->toolTip().isEmpty());
+        QCOMPARE(capped->shownText(), QString("short"));
         pick(fitting, "a longer item");
         QVERIFY(fitting->toolTip().isEmpty());
+        QCOMPARE(fitting->shownText(), QString("a longer item"));
         capped->setStyle(nullptr);
     }
 
@@ -211,7 +274,7 @@ private slots:
         layout->addWidget(list);
         const QString longItem = QString("Hermetic:SMT, DIPs w/Solder or Weld Seal; ").repeated(4);
         list->addItems({longItem, "short"});
-        list->fitToItems();
+        list->setFixedWidth(list->fontMetrics().horizontalAdvance(longItem) / 3);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(list->width() < list->fontMetrics().horizontalAdvance(longItem));
@@ -313,6 +376,135 @@ private slots:
         QVERIFY(resizable.screen()->availableGeometry().contains(resizable.frameGeometry()));
         QVERIFY(resizable.findChildren<QScrollArea *>().isEmpty());
         resizable.closeForm();
+    }
+
+    // A window that misses the screen by a few pixels gives up some of its
+    // spacing and fits: no control changes its size, and nothing scrolls. A
+    // window that misses it by far scrolls instead, with its spacing as
+    // built.
+    void windowALittleTooLargeFitsByItsSpacing()
+    {
+        auto &rows = form<RowsWindow>();
+        const auto sizes = [&rows] {
+            QList<QSize> s;
+            for (QWidget *c : rows.findChildren<QWidget *>())
+                if (qobject_cast<QLineEdit *>(c) || qobject_cast<QPushButton *>(c) || c->objectName() == "filler")
+                    s << c->size();
+            return s;
+        };
+        const auto gap = [&rows]() -> int {
+            QLineEdit *first = control<QLineEdit>(&rows, "txt0");
+            QLineEdit *second = control<QLineEdit>(&rows, "txt1");
+            return first && second ? second->y() - first->geometry().bottom() : -1;
+        };
+        RowsWindow::rowCount = 10;
+        RowsWindow::fillerHeight = 1;
+        rows.showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&rows));
+        QVERIFY(rows.findChildren<QScrollArea *>().isEmpty());
+        const int spaced = gap();
+        const QList<QSize> asBuilt = sizes();
+        // The room of the screen, less the frame.
+        const int room = rows.screen()->availableGeometry().height() - (rows.frameGeometry().height() - rows.height());
+        const int lowest = rows.height();
+        rows.closeForm();
+
+        RowsWindow::fillerHeight = 1 + room - lowest + 12;
+        rows.showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&rows));
+        QVERIFY(rows.findChildren<QScrollArea *>().isEmpty());
+        QVERIFY(rows.screen()->availableGeometry().contains(rows.frameGeometry()));
+        QVERIFY2(gap() < spaced, qPrintable(QString("%1, as built %2").arg(gap()).arg(spaced)));
+        QVERIFY(gap() > 0);
+        const QList<QSize> fitted = sizes();
+        QCOMPARE(fitted.size(), asBuilt.size());
+        for (int i = 0; i < fitted.size(); ++i)
+            if (fitted[i].height() != RowsWindow::fillerHeight) QCOMPARE(fitted[i], asBuilt[i]);
+        rows.closeForm();
+
+        RowsWindow::fillerHeight = 1 + room - lowest + 400;
+        rows.showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&rows));
+        QCOMPARE(rows.findChildren<QScrollArea *>().size(), 1);
+        QCOMPARE(gap(), spaced);
+        rows.closeForm();
+        RowsWindow::fillerHeight = 1;
+    }
+
+    // A window too low for its screen scrolls its rows only, one way: its
+    // buttons stay in view, the area takes no focus of its own, and whatever
+    // gives a row's control the focus brings it whole into view: the
+    // program, Tab, a click, a message's return. A list too wide for the
+    // screen is narrowed, not scrolled to.
+    void scrolledRowsFollowTheFocus()
+    {
+        auto &rows = form<RowsWindow>();
+        RowsWindow::rowCount = 40;
+        RowsWindow::listWidth = 1200;
+        rows.showForm();
+        activate(&rows);
+        RowsWindow::rowCount = 10;
+        RowsWindow::listWidth = 100;
+        auto *scroller = rows.findChild<QScrollArea *>();
+        QVERIFY(scroller);
+        QCOMPARE(scroller->widget()->objectName(), QString("rows"));
+        QCOMPARE(scroller->focusPolicy(), Qt::NoFocus);
+        QVERIFY(rows.screen()->availableGeometry().contains(rows.frameGeometry()));
+        QCOMPARE(scroller->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(scroller->verticalScrollBar()->maximum() > 0);
+        CONTROL(go, QPushButton, &rows, "cmdGo");
+        CONTROL(wide, PickList, &rows, "cmbWide");
+        QVERIFY(wholeInView(go));
+        QVERIFY(wide->width() <= scroller->viewport()->width());
+        QVERIFY(wide->width() < wide->naturalWidth());
+        pick(wide, wide->itemText(0));
+        QVERIFY(wide->shownText().endsWith(QChar(0x2026)));
+
+        CONTROL(first, QLineEdit, &rows, "txt0");
+        CONTROL(last, QLineEdit, &rows, "txt39");
+        // The program.
+        last->setFocus();
+        QVERIFY(wholeInView(last));
+        first->setFocus();
+        QVERIFY(wholeInView(first));
+        // Tab, every step of the way and round again.
+        for (int step = 0; step < 45; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus && focus != scroller);
+            QVERIFY2(wholeInView(focus), qPrintable(focus->objectName()));
+        }
+        // A click on a box that shows only in part, at the viewport's edge:
+        // the box takes the click, then comes whole into view.
+        first->setFocus();
+        QLineEdit *cut = nullptr;
+        for (QLineEdit *box : rows.findChildren<QLineEdit *>()) {
+            const QRect seen(box->mapTo(scroller->viewport(), QPoint(0, 0)), box->size());
+            if (seen.top() < scroller->viewport()->height() && seen.bottom() >= scroller->viewport()->height()) cut = box;
+        }
+        if (!cut) {
+            scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->value() + 7);
+            for (QLineEdit *box : rows.findChildren<QLineEdit *>()) {
+                const QRect seen(box->mapTo(scroller->viewport(), QPoint(0, 0)), box->size());
+                if (seen.top() < scroller->viewport()->height() && seen.bottom() >= scroller->viewport()->height())
+                    cut = box;
+            }
+        }
+        QVERIFY(cut);
+        QTest::mouseClick(cut, Qt::LeftButton, {}, QPoint(5, 3));
+        QVERIFY(cut->hasFocus());
+        QTRY_VERIFY(wholeInView(cut));
+        // A message's return.
+        first->setFocus();
+        QVERIFY(!wholeInView(last));
+        {
+            MessageWatcher watcher;
+            press(go);
+            QTRY_COMPARE(watcher.texts(), QStringList{"refused"});
+        }
+        QVERIFY(holdsFocus(last));
+        QTRY_VERIFY(wholeInView(last));
+        rows.closeForm();
     }
 
     void wheelNeitherPicksNorLeavesABox()

@@ -211,7 +211,7 @@ private slots:
     }
 
     // A text longer than its column's set width widens the column to show
-    // it whole, and the window widens to show every column.
+    // it whole, and the window opens wide enough to show every column.
     void columnsWidenToTheirTexts()
     {
         resetRun();
@@ -219,7 +219,7 @@ private slots:
                1.25e-5);
         record("wide", "Fixed Film", QVariant(), 0.5);
         w.showForm();
-        const int narrowWindow = w.width();
+        const QRect opened = w.geometry();
         pick(cmbName(), "wide");
         CONTROL(g, QTableWidget, &w, "mshg1");
         QVERIFY2(g->columnWidth(0) > 5000 / 15, qPrintable(QString::number(g->columnWidth(0))));
@@ -228,10 +228,61 @@ private slots:
         for (int c = 0; c < 3; ++c)
             QVERIFY2(g->columnWidth(c) >= contentsWidth(g, c),
                      qPrintable(QString("column %1: %2 < %3").arg(c).arg(g->columnWidth(c)).arg(contentsWidth(g, c))));
-        QVERIFY(w.width() > narrowWindow);
+        QCOMPARE(w.geometry(), opened);
         QCOMPARE(g->viewport()->width(), g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2));
         QCOMPARE(g->horizontalScrollBar()->maximum(), 0);
         QVERIFY(w.screen()->availableGeometry().contains(w.frameGeometry()));
+    }
+
+    // The window opens at the size that the columns of its circuits ask, in
+    // the middle of the screen as the menu beside it, and comes back there;
+    // a pick keeps its place and its buttons' places, the chosen circuit's
+    // columns whole. Rows recorded meanwhile that need wider columns widen
+    // the window to the right.
+    void keepsItsPlaceWhileTheUserPicks()
+    {
+        resetRun();
+        record("short", "Fixed Film", "RL", 0.5);
+        record("long", "Fixed Film", "RLR,RL - MIL-R-39017", 0.25);
+        frmPSM_base &menu = form<frmPSM_base>();
+        environmentCode = "GF";
+        MessageWatcher watcher;
+        menu.showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        const auto placeOf = [this](const char *name) {
+            QWidget *c = control<QWidget>(&w, name);
+            return c ? QRect(c->mapToGlobal(QPoint(0, 0)), c->size()) : QRect();
+        };
+        QRect opened;
+        for (int opening = 0; opening < 2; ++opening) {
+            w.closeForm();
+            w.showForm();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            if (opening == 0) opened = w.frameGeometry();
+            QCOMPARE(w.frameGeometry(), opened);
+        }
+        const QPoint offset = opened.center() - w.screen()->geometry().center();
+        QVERIFY2(qAbs(offset.x()) <= 3 && qAbs(offset.y()) <= 3, qPrintable(placeText(opened)));
+        const QRect calculateButton = placeOf("cmdcalc"), printButton = placeOf("cmdPrint");
+        for (const char *circuit : {"short", "long", "short"}) {
+            pick(cmbName(), circuit);
+            QCOMPARE(w.frameGeometry(), opened);
+            QCOMPARE(placeOf("cmdcalc"), calculateButton);
+            QCOMPARE(placeOf("cmdPrint"), printButton);
+            CONTROL(g, QTableWidget, &w, "mshg1");
+            for (int c = 0; c < 3; ++c) QVERIFY(g->columnWidth(c) >= contentsWidth(g, c));
+        }
+        // A model window beside the report records a wider row.
+        record("short", QString("x").repeated(60), QVariant(), 0.5);
+        activate(&w);
+        const QRect before = w.frameGeometry();
+        const QRect buttonBefore = placeOf("cmdcalc");
+        pick(cmbName(), "short");
+        QCOMPARE(w.frameGeometry().topLeft(), before.topLeft());
+        QVERIFY(w.frameGeometry().width() > before.width());
+        QVERIFY(w.screen()->availableGeometry().contains(w.frameGeometry()));
+        QCOMPARE(placeOf("cmdcalc"), buttonBefore);
+        menu.closeForm();
     }
 
     // A text too long for the screen: the window takes the screen's width,
