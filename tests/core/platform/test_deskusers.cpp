@@ -24,6 +24,7 @@
 #include "core/environmentwindow.h"
 #include "core/partstress/menu.h"
 #include "core/platform/dataloader.h"
+#include "core/platform/sharedserver.h"
 #include "core/platform/datasource.h"
 #include "core/program.h"
 #include "core/runvalues.h"
