@@ -344,7 +344,8 @@ private slots:
     }
 
     // A login that was given no table of its own is refused at its first
-    // statement: it neither reads nor writes the shared work_table.
+    // statement, each time told that it has no access and what the
+    // administrator runs: it neither reads nor writes the shared work_table.
     void aLoginWithoutItsOwnTableFailsLoudly()
     {
         SKIP_ON_SQLITE();
@@ -356,7 +357,10 @@ private slots:
         QVERIFY(!fillKeyList("envir", "envir_c"));
         QCOMPARE(watcher.messages().size(), 4);
         for (const QString &text : watcher.texts())
-            QVERIFY2(text.startsWith("The data source \"vokar\" failed:") && text.contains("permission denied"),
+            QVERIFY2(text.startsWith(QStringLiteral("The login \"%1\" has no access to the tables of the data source"
+                                                    " \"vokar\". The administrator gives it with:")
+                                         .arg(noDesk))
+                         && text.contains("permission denied"),
                      qPrintable(text));
         QCOMPARE(rowsOf("public"), (QList<QStringList>{{"shared", "x"}}));
     }
