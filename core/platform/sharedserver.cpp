@@ -250,8 +250,11 @@ QString searchPathRefusal(const Server &server, const QString &desk)
 {
     const DeskLogin &login = server.desk;
     if (login.searchPath.isEmpty() && !login.pathOfLogin && !login.pathInDatabase) return {};
-    const QStringList schemas = schemasOf(login.searchPath);
-    if ((schemas.first() == u"$user" || schemas.first() == desk) && schemas.contains(QStringLiteral("public")))
+    // The server's own schemas, searched first or not, hold no work_table.
+    QStringList schemas = schemasOf(login.searchPath);
+    schemas.removeIf([](const QString &schema) { return schema == u"pg_catalog" || schema == u"pg_temp"; });
+    if (!schemas.isEmpty() && (schemas.first() == u"$user" || schemas.first() == desk)
+        && schemas.contains(QStringLiteral("public")))
         return {};
     const QString reset = !login.pathOfLogin ? QStringLiteral("ALTER DATABASE %1 RESET search_path").arg(server.quotedDatabase)
                           : login.pathInDatabase

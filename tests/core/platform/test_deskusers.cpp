@@ -1061,6 +1061,11 @@ private slots:
             QVERIFY2(refused.err.contains(whose + " has the search path \"public\"")
                          && refused.err.contains("(" + reset + ";)") && refused.err.contains("Nothing was changed."),
                      qPrintable(refused.err));
+            // A path that finds the desk's schema first, the server's own
+            // aside, is its to keep.
+            execSql(QString(setPath).replace("public", "pg_catalog, \"$user\", public"), {}, admin());
+            const LoaderRun kept = runLoader({"--desk", desk});
+            QVERIFY2(kept.exitCode == 0, qPrintable(kept.err));
             execSql(reset, {}, admin());
         }
         const LoaderRun setup = runLoader({"--desk", desk});
