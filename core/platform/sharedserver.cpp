@@ -1,7 +1,6 @@
 #include "core/platform/sharedserver.h"
 
 #include <QElapsedTimer>
-#include <QMap>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -65,7 +64,11 @@ struct Desk {
     qint64 boundRole = 0; // the identity that its mark names; 0 where the mark names none yet
     QString boundLogin;  // the name of that identity's login now; empty where it exists no more
     bool roleHoldsUsage = false; // the login of its name may use the schema
-    QStringList otherHolders;    // the other logins that may use it
+    QString otherHolders;        // the other logins that may use it, as a message lists them
+    int otherHolderCount = 0;
+    // As a statement names it: the bound login, else the one other login
+    // that may use the schema; empty where there is none or several.
+    QString quotedHolder;
 };
 
 // The login named for a desk of its own.
@@ -159,14 +162,19 @@ bool readServer(QSqlDatabase &db, const QString &desk, Server *server, QString *
                  " coalesce(b.rolname::text, '') as bound_login,"
                  " exists (select 1 from aclexplode(n.nspacl) a where a.grantee = r.oid"
                  " and a.privilege_type = 'USAGE')::int as role_holds_usage,"
-                 " coalesce((select string_agg(distinct pg_get_userbyid(a.grantee)::text, ',')"
-                 " from aclexplode(n.nspacl) a where a.privilege_type = 'USAGE' and a.grantee <> 0"
-                 " and a.grantee <> n.nspowner and a.grantee is distinct from r.oid), '') as other_holders"
+                 " coalesce(h.names, '') as other_holders, h.count as other_holder_count,"
+                 " coalesce(quote_ident(b.rolname), case when h.count = 1 then quote_ident(h.first) end, '')"
+                 " as quoted_holder"
                  " from pg_namespace n join pg_database d on d.datname = current_database()"
                  " left join pg_roles r on r.rolname = n.nspname"
                  " cross join lateral (select obj_description(n.oid, 'pg_namespace') as mark) k"
                  " cross join lateral (select substring(k.mark from ?)::int8 as bound) m"
                  " left join pg_roles b on b.oid::int8 = m.bound"
+                 " cross join lateral (select string_agg(g.name, '\", \"' order by g.name) as names,"
+                 " count(*)::int as count, min(g.name) as first"
+                 " from (select distinct pg_get_userbyid(a.grantee)::text as name from aclexplode(n.nspacl) a"
+                 " where a.privilege_type = 'USAGE' and a.grantee <> 0 and a.grantee <> n.nspowner"
+                 " and a.grantee is distinct from r.oid) g) h"
                  " where n.nspowner = d.datdba and (k.mark = ? or m.bound is not null"
                  " or (r.oid is not null and %1))"
                  " order by n.nspname")
@@ -174,10 +182,15 @@ bool readServer(QSqlDatabase &db, const QString &desk, Server *server, QString *
             error, nullptr, {deskMarkPattern, earlierDeskMark}, &rows))
         return false;
     for (const QSqlRecord &row : rows) {
-        Desk known{text(row, "name"), text(row, "quoted"), number(row, "role"), number(row, "bound_role"),
-                   text(row, "bound_login"), isSet(row, "role_holds_usage"), {}};
-        if (!text(row, "other_holders").isEmpty()) known.otherHolders = text(row, "other_holders").split(u',');
-        server->desks << known;
+        server->desks << Desk{text(row, "name"),
+                              text(row, "quoted"),
+                              number(row, "role"),
+                              number(row, "bound_role"),
+                              text(row, "bound_login"),
+                              isSet(row, "role_holds_usage"),
+                              text(row, "other_holders"),
+                              int(number(row, "other_holder_count")),
+                              text(row, "quoted_holder")};
     }
 
     if (desk.isEmpty()) return true;
@@ -256,10 +269,11 @@ QString searchPathRefusal(const Server &server, const QString &desk)
     if (!schemas.isEmpty() && (schemas.first() == u"$user" || schemas.first() == desk)
         && schemas.contains(QStringLiteral("public")))
         return {};
-    const QString reset = !login.pathOfLogin ? QStringLiteral("ALTER DATABASE %1 RESET search_path").arg(server.quotedDatabase)
-                          : login.pathInDatabase
-                              ? QStringLiteral("ALTER ROLE %1 IN DATABASE %2 RESET search_path").arg(desk, server.quotedDatabase)
-                              : QStringLiteral("ALTER ROLE %1 RESET search_path").arg(desk);
+    QString reset = QStringLiteral("ALTER ROLE %1 RESET search_path").arg(desk);
+    if (!login.pathOfLogin)
+        reset = QStringLiteral("ALTER DATABASE %1 RESET search_path").arg(server.quotedDatabase);
+    else if (login.pathInDatabase)
+        reset = QStringLiteral("ALTER ROLE %1 IN DATABASE %2 RESET search_path").arg(desk, server.quotedDatabase);
     return QStringLiteral("%1 the search path \"%2\", with which the programs of \"%3\" do not find its own"
                           " work_table first and the shared tables after it. Reset it (%4;), then run this again")
         .arg(login.pathOfLogin ? QStringLiteral("the login \"%1\" has").arg(desk)
@@ -318,29 +332,26 @@ QString refusal(const Server &server, const QString &desk)
     QStringList desks;
     for (const Desk &known : server.desks) {
         QString held;
-        QString renamedTo;
         if (known.boundRole != 0) {
             if (known.role == known.boundRole) continue;
             held = known.boundLogin.isEmpty()
                        ? QStringLiteral("is the desk of a login that no longer exists")
                        : QStringLiteral("is the desk of the login now named \"%1\"").arg(known.boundLogin);
-            renamedTo = known.boundLogin;
         } else {
             if (known.roleHoldsUsage) continue;
-            held = known.otherHolders.isEmpty()
+            held = known.otherHolderCount == 0
                        ? QStringLiteral("was set up by an earlier vokar-load --desk, and no login holds its rights")
                        : QStringLiteral("was set up by an earlier vokar-load --desk, and its rights are held by"
                                         " \"%1\"")
-                             .arg(known.otherHolders.join(QStringLiteral("\", \"")));
-            if (known.otherHolders.size() == 1) renamedTo = known.otherHolders.first();
+                             .arg(known.otherHolders);
         }
         QString what = QStringLiteral("    the schema \"%1\" %2").arg(known.name, held);
         if (known.role != 0)
             what += QStringLiteral(", not of the login \"%1\"").arg(known.name);
         what += QStringLiteral(": ");
-        if (!renamedTo.isEmpty() && renamedTo != known.name)
+        if (!known.quotedHolder.isEmpty())
             what += QStringLiteral("rename the schema with its login (ALTER SCHEMA %1 RENAME TO %2;), or ")
-                        .arg(known.quoted, renamedTo);
+                        .arg(known.quoted, known.quotedHolder);
         what += QStringLiteral("remove that desk with its rows (DROP SCHEMA %1 CASCADE;)").arg(known.quoted);
         desks << what;
     }
@@ -467,9 +478,12 @@ bool readRights(QSqlDatabase &db, const QString &schema, bool workTableOnly, qin
         right.column = text(row, "column_name");
         const QString table = text(row, "table_name");
         const QString name = text(row, "name");
-        right.object = table.isEmpty()        ? QStringLiteral("the schema %1").arg(name)
-                       : right.column.isEmpty() ? QStringLiteral("the table %1").arg(name)
-                                                : QStringLiteral("the column %1 of the table %2").arg(right.column, name);
+        if (table.isEmpty())
+            right.object = QStringLiteral("the schema %1").arg(name);
+        else if (right.column.isEmpty())
+            right.object = QStringLiteral("the table %1").arg(name);
+        else
+            right.object = QStringLiteral("the column %1 of the table %2").arg(right.column, name);
         right.grantee = number(row, "grantee");
         right.granteeName = text(row, "grantee_name");
         right.quotedGrantee = text(row, "quoted_grantee");

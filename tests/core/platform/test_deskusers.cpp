@@ -674,7 +674,8 @@ private slots:
         setTestLogin();
         const LoaderRun refused = runLoader(arguments);
         QCOMPARE(refused.exitCode, 1);
-        for (const char *made : {"operator public.=(character varying,character varying) (login \"vokar_test_planter\")",
+        for (const char *made : {"operator public.=(character varying,character varying)"
+                                 " (login \"vokar_test_planter\")",
                                  "function public.vokar_test_eq(character varying,character varying) (login"
                                  " \"vokar_test_planter\")",
                                  "Nothing was changed."})
@@ -715,7 +716,8 @@ private slots:
 
         useLogin(planter);
         for (const char *sql : {"create table public.envir2 (envir_c varchar(255))",
-                                "select * from vokar_test_desk_2.work_table", "delete from vokar_test_desk_2.work_table",
+                                "select * from vokar_test_desk_2.work_table",
+                                "delete from vokar_test_desk_2.work_table",
                                 "select * from public.work_table"})
             QVERIFY2(refusalOf(sql).contains("permission denied"), sql);
         // Each program records and reads its own rows, the administrator's in
@@ -1023,8 +1025,9 @@ private slots:
         setTestLogin();
         QCOMPARE(runLoader({"--desk", desk}).exitCode, 0);
         const QString database = queryRows("select current_database()", {}, admin())[0][0];
-        const QString setPath = how == "login" ? QStringLiteral("alter role %1 set search_path = public").arg(desk)
-                                               : QStringLiteral("alter database %1 set search_path = public").arg(database);
+        const QString setPath = how == "login"
+                                    ? QStringLiteral("alter role %1 set search_path = public").arg(desk)
+                                    : QStringLiteral("alter database %1 set search_path = public").arg(database);
         if (how == "login" || how == "database") execSql(setPath, {}, admin());
         if (how == "odbc.ini") setTestDataSourceOption("ConnSettings", "set search_path to public");
         useLogin(desk);
