@@ -5,6 +5,7 @@
 // work_table of its own and read access to the shared tables.
 // What the work did besides its own goes to the standard output.
 #include "core/platform/dataloader.h"
+#include "core/platform/sharedserver.h"
 #include "core/platform/datasource.h"
 
 #include <QCoreApplication>

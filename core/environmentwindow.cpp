@@ -55,15 +55,10 @@ void frmEnv::onLoad()
     boardTotal = 0;
     environmentCode.clear();
     cbENV->clearText();
-    // The first statement of the run: when it fails (reported; refused for
-    // want of rights, as the login's missing access), the data source is of
-    // no use and the window does not open.
-    std::optional<QStringList> environments;
-    {
-        const MissingAccessReport firstStatement;
-        environments = fillKeyList(QStringLiteral("envir"), QStringLiteral("envir_c"), std::nullopt,
-                                   QStringLiteral("envir_c"));
-    }
+    // The first statement of the run: when it fails (reported), the data
+    // source is of no use and the window does not open.
+    const std::optional<QStringList> environments =
+        fillKeyList(QStringLiteral("envir"), QStringLiteral("envir_c"), std::nullopt, QStringLiteral("envir_c"));
     if (!environments) {
         closeForm();
         return;

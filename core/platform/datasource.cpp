@@ -35,8 +35,6 @@ QSqlQuery &sharedQuery()
     return *query;
 }
 
-int missingAccessReports = 0;
-
 // The login of the connection, as the server names it.
 QString currentLogin()
 {
@@ -46,11 +44,11 @@ QString currentLogin()
 }
 
 // The message of a failed statement: the driver's reason, or, for a refusal
-// for want of rights where one is asked for, the login's missing access.
+// for want of rights, the login's missing access.
 QString failureMessage(const QSqlQuery &statement)
 {
     const QString reason = statement.lastError().text().trimmed();
-    if (missingAccessReports > 0 && failureState(statement) == QLatin1String("42501"))
+    if (failureState(statement) == QLatin1String("42501"))
         return QStringLiteral("The login \"%1\" has no access to the tables of the data source \"%2\"."
                               " The administrator gives it with:\n\n    vokar-load --desk %1\n\n%3")
             .arg(currentLogin(), QLatin1String(dataSourceName), reason);
@@ -174,9 +172,6 @@ QString failureState(const QSqlQuery &statement)
         return {};
     return QString::fromLatin1(reinterpret_cast<const char *>(state));
 }
-
-MissingAccessReport::MissingAccessReport() { ++missingAccessReports; }
-MissingAccessReport::~MissingAccessReport() { --missingAccessReports; }
 
 SharedRecordset &sharedRecordset()
 {

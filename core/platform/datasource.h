@@ -6,7 +6,14 @@
 //
 // A failure of the data source shows a message with the driver's reason and
 // is returned to the caller, which stops its handler: nothing is recorded
-// and no state changes.
+// and no state changes. A statement that the data source refuses for want
+// of rights (SQLSTATE 42501) is reported as the login's missing access to
+// the data source's tables, naming the command of the administrator that
+// gives it, with the driver's text below: a login of a shared server that
+// was never set up as a desk learns it at the start, one that reads the
+// shared tables but has no work_table of its own (its desk removed, its
+// login renamed, its search path changed) at its first statement on
+// work_table.
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -28,18 +35,6 @@ QSqlDatabase dbConnection();
 // (psqlODBC passes PostgreSQL's own codes); empty when it gives none.
 QString failureState(const QSqlQuery &statement);
 
-// While one lives, a statement that the data source refuses for want of
-// rights (SQLSTATE 42501) is reported as the login's missing access to the
-// data source's tables, naming the command of the administrator that gives
-// it, with the driver's text below. The start's first statement runs under
-// one: a login that was never set up as a desk learns it there.
-class MissingAccessReport {
-public:
-    MissingAccessReport();
-    ~MissingAccessReport();
-    MissingAccessReport(const MissingAccessReport &) = delete;
-    MissingAccessReport &operator=(const MissingAccessReport &) = delete;
-};
 
 // The one result set of the program.
 class SharedRecordset {

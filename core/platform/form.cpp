@@ -363,7 +363,11 @@ void Form::showForm()
 
 void Form::closeForm()
 {
-    if (isLoaded()) close();
+    if (!isLoaded()) return;
+    close();
+    // A window that was shown and closed before gets no close event while
+    // it is hidden (its Load closing it): it is unloaded all the same.
+    if (isLoaded() && !isVisible()) unload();
 }
 
 void Form::hideForm() { hide(); }

@@ -22,11 +22,16 @@ void setTestLogin(const QString &user, const QString &password)
 {
     const QString login = user.isEmpty() ? libpqValue(testPostgresServer(), QStringLiteral("user")) : user;
     const QString secret = user.isEmpty() ? libpqValue(testPostgresServer(), QStringLiteral("password")) : password;
+    setTestDataSourceOption("Username", login);
+    setTestDataSourceOption("Password", secret);
+}
+
+void setTestDataSourceOption(const char *key, const QString &value)
+{
     // The driver manager keeps what it read of odbc.ini for a while; its own
     // writer changes the file and forgets what it kept.
-    for (const auto &[key, value] : {std::pair{"Username", login}, {"Password", secret}})
-        if (!SQLWritePrivateProfileString("vokar", key, value.toUtf8().constData(), "odbc.ini"))
-            failTestDataSource(QStringLiteral("cannot write %1 of vokar").arg(QLatin1String(key)));
+    if (!SQLWritePrivateProfileString("vokar", key, value.toUtf8().constData(), "odbc.ini"))
+        failTestDataSource(QStringLiteral("cannot write %1 of vokar").arg(QLatin1String(key)));
 }
 
 void reopenTestDataSourceAs(const QString &user, const QString &password)

@@ -12,6 +12,10 @@
 // Fails the process on any error.
 void setTestLogin(const QString &user = {}, const QString &password = {});
 
+// Sets a line of "vokar" in the test's odbc.ini (an empty value: none), for
+// the connections opened from now on, as setTestLogin does.
+void setTestDataSourceOption(const char *key, const QString &value);
+
 // Opens the program's connection again on the test's PostgreSQL server, as
 // the login `user` with `password` (see setTestLogin). The shared result set
 // is closed first. Fails the process on any error.

@@ -13,18 +13,24 @@
 // of its name), vokar_test_nodesk, vokar_test_admin_2 (a member of the test's
 // login: a second administrator), vokar_test_other (with a schema that is not
 // a desk's), vokar_test_earlier_desk and vokar_test_look_alike (set up for a
-// case as an earlier vokar-load --desk did) and vokar_test_schema_owner
-// (which owns public for a while); the
+// case as an earlier vokar-load --desk did, or as a desk of a case),
+// vokar_test_schema_owner (which owns public for a while, as the bootstrap
+// superuser does in a database that began before PostgreSQL 15),
+// vokar_test_planter (which plants code in such a public),
+// vokar_test_cat and vokar_test_cath (a desk's login renamed, and a new login
+// of the old name), vokar_test_setup (which may create roles) and
+// vokar_test_setup_member (a member of it); the
 // test removes them before it starts, after a run that stopped half-way, and
 // again at its end, also after a failed case, and gives public back to the
 // database's owner as it was. A reload by a superuser runs where
 // VOKAR_TEST_PG_SUPERUSER names one ("user=NAME password=SECRET", same
-// server); without it that case is skipped. On SQLite only the refusals of
+// server); without it those cases are skipped. On SQLite only the refusals of
 // addDeskUser run.
 #include "core/environmentwindow.h"
 #include "core/partstress/menu.h"
 #include "core/platform/dataloader.h"
 #include "core/platform/datasource.h"
+#include "core/platform/sharedserver.h"
 #include "core/program.h"
 #include "core/runvalues.h"
 #include "models/resistors/frmr1.h"
@@ -50,6 +56,11 @@ const QString other = QStringLiteral("vokar_test_other");
 const QString schemaOwner = QStringLiteral("vokar_test_schema_owner");
 const QString earlierDesk = QStringLiteral("vokar_test_earlier_desk");
 const QString lookAlike = QStringLiteral("vokar_test_look_alike");
+const QString planter = QStringLiteral("vokar_test_planter");
+const QString renamed = QStringLiteral("vokar_test_cat");
+const QString renamedTo = QStringLiteral("vokar_test_cath");
+const QString setupLogin = QStringLiteral("vokar_test_setup");
+const QString setupMember = QStringLiteral("vokar_test_setup_member");
 const QString adminConnection = QStringLiteral("vokar-admin");
 
 QSqlDatabase admin() { return QSqlDatabase::database(adminConnection, false); }
@@ -150,6 +161,25 @@ class TestDeskUsers : public QObject {
         execSql("drop operator if exists public.= (varchar, varchar)", {}, admin());
         execSql("drop function if exists public.vokar_test_eq(varchar, varchar)", {}, admin());
         execSql(QStringLiteral("drop schema if exists %1 cascade").arg(login), {}, admin());
+        // A work_table that another login planted in public gives way to the
+        // owner's.
+        if (queryRows("select 1 from pg_tables where schemaname = 'public' and tablename = 'work_table'"
+                      " and tableowner = ?",
+                      {login}, admin())
+                .isEmpty()) {
+            execSql("drop table if exists public.work_table", {}, admin());
+            QString error;
+            if (!loadDataDirectory(admin(), testDataDir(), &error)) failTestDataSource(error);
+        }
+    }
+
+    // Gives public to `role`, as the superuser's ALTER SCHEMA does (the
+    // test's login, a member of the owner for a moment, may run it here).
+    void givePublicTo(const QString &role)
+    {
+        execSql(QStringLiteral("grant %1 to %2").arg(schemaOwner, testLogin()), {}, admin());
+        execSql(QStringLiteral("alter schema public owner to %1").arg(role), {}, admin());
+        execSql(QStringLiteral("revoke %1 from %2").arg(schemaOwner, testLogin()), {}, admin());
     }
 
     // Takes the schema of `role` away, with the grants and default
@@ -168,7 +198,8 @@ class TestDeskUsers : public QObject {
     void removeRoles()
     {
         restorePublic();
-        for (const QString &role : {desk1, desk2, noDesk, admin2, other, schemaOwner, earlierDesk, lookAlike})
+        for (const QString &role : {desk1, desk2, noDesk, admin2, other, schemaOwner, earlierDesk, lookAlike, planter,
+                                    renamed, renamedTo, setupMember, setupLogin})
             removeDesk(role, true);
     }
 
@@ -221,6 +252,53 @@ class TestDeskUsers : public QObject {
         QVERIFY(menu.isVisible());
     }
 
+    // What the program showed at its start as `login` and at its first
+    // step into the part stress method, for the circuit; then the program's
+    // connection is the administrator's again, every window closed.
+    struct FirstStep {
+        QList<SeenMessage> messages;
+        bool menuOpened = false;
+    };
+    FirstStep enterPartStress(const QString &login, const QString &circuit)
+    {
+        useLogin(login);
+        FirstStep step;
+        {
+            MessageWatcher watcher;
+            if (startProgram(Edition::Tarkesh)) {
+                frmEnv *environment = &form<frmEnv>();
+                pick(control<QComboBox>(environment, "cbENV"), "GF");
+                typeInto(control<QLineEdit>(environment, "txtName"), circuit);
+                press(control<QPushButton>(environment, "CmdPSM"));
+            }
+            step.messages = watcher.messages();
+        }
+        step.menuOpened = menu.isVisible();
+        useLogin({});
+        resetRun();
+        return step;
+    }
+
+    // Whether the step stopped at one message, the one that tells `login`
+    // that it has no access and what the administrator runs.
+    static bool toldToAskForADesk(const QString &login, const FirstStep &step)
+    {
+        const QString start = QStringLiteral("The login \"%1\" has no access to the tables of the data source"
+                                             " \"vokar\". The administrator gives it with:\n\n"
+                                             "    vokar-load --desk %1\n\n")
+                                  .arg(login);
+        if (step.messages.size() != 1 || step.menuOpened) {
+            qWarning() << "messages:" << step.messages.size() << "menu opened:" << step.menuOpened;
+            return false;
+        }
+        const SeenMessage &m = step.messages[0];
+        if (m.title == u"Tarkesh" && m.icon == QMessageBox::Critical && m.text.startsWith(start)
+            && m.text.contains(u"permission denied"))
+            return true;
+        qWarning() << m.title << m.text;
+        return false;
+    }
+
     int count(const QString &sql, const QString &value)
     {
         return queryRows(sql, {value}, admin())[0][0].toInt();
@@ -242,9 +320,12 @@ private slots:
         db.setDatabaseName(QLatin1String(dataSourceName));
         QVERIFY2(db.open(), qPrintable(db.lastError().text()));
         removeRoles();
-        for (const QString &role : {desk1, desk2, noDesk, admin2, other, earlierDesk, lookAlike})
+        for (const QString &role : {desk1, desk2, noDesk, admin2, other, earlierDesk, lookAlike, planter, setupMember})
             execSql(QStringLiteral("create role %1 login password '%2'").arg(role, password), {}, admin());
+        execSql(QStringLiteral("create role %1 login createrole password '%2'").arg(setupLogin, password), {}, admin());
+        execSql(QStringLiteral("create role %1 nologin").arg(schemaOwner), {}, admin());
         execSql(QStringLiteral("grant %1 to %2").arg(testLogin(), admin2), {}, admin());
+        execSql(QStringLiteral("grant %1 to %2").arg(setupLogin, setupMember), {}, admin());
         QString error;
         for (const QString &role : {desk1, desk2}) QVERIFY2(addDeskUser(admin(), role, &error), qPrintable(error));
     }
@@ -259,12 +340,18 @@ private slots:
     void cleanup()
     {
         if (!testsRunOnPostgres()) return;
+        setTestDataSourceOption("ConnSettings", {});
         useLogin({});
-        resetRun();
+        for (const QString &role : {earlierDesk, lookAlike}) removeDesk(role);
+        execSql(QStringLiteral("alter role %1 reset all").arg(earlierDesk), {}, admin());
+        execSql(QStringLiteral("alter database %1 reset search_path")
+                    .arg(queryRows("select current_database()", {}, admin())[0][0]),
+                {}, admin());
+        for (const QString &role : {renamed, renamedTo}) removeDesk(role, true);
         restorePublic();
+        resetRun();
         for (const QString &role : {desk1, desk2})
             execSql(QStringLiteral("delete from %1.work_table").arg(role), {}, admin());
-        for (const QString &role : {earlierDesk, lookAlike}) removeDesk(role);
     }
     void cleanupTestCase()
     {
@@ -343,7 +430,8 @@ private slots:
     }
 
     // A login that was given no table of its own is refused at its first
-    // statement: it neither reads nor writes the shared work_table.
+    // statement, each time told that it has no access and what the
+    // administrator runs: it neither reads nor writes the shared work_table.
     void aLoginWithoutItsOwnTableFailsLoudly()
     {
         SKIP_ON_SQLITE();
@@ -355,7 +443,10 @@ private slots:
         QVERIFY(!fillKeyList("envir", "envir_c"));
         QCOMPARE(watcher.messages().size(), 4);
         for (const QString &text : watcher.texts())
-            QVERIFY2(text.startsWith("The data source \"vokar\" failed:") && text.contains("permission denied"),
+            QVERIFY2(text.startsWith(QStringLiteral("The login \"%1\" has no access to the tables of the data source"
+                                                    " \"vokar\". The administrator gives it with:")
+                                         .arg(noDesk))
+                         && text.contains("permission denied"),
                      qPrintable(text));
         QCOMPARE(rowsOf("public"), (QList<QStringList>{{"shared", "x"}}));
     }
@@ -471,6 +562,11 @@ private slots:
             << admin2 << admin2 << "is the login that runs this setup" << "";
         QTest::newRow("the database's owner") << admin2 << "<login>" << "owns the database" << "";
         QTest::newRow("a superuser") << "" << "<superuser>" << "is a superuser, not a desk" << "";
+        QTest::newRow("a member of the owner") << "" << admin2 << ", the owner of the database" << "";
+        QTest::newRow("the setup login, which may create roles") << "" << setupLogin << "may create roles (CREATEROLE)"
+                                                                   << "";
+        QTest::newRow("a member of the setup login")
+            << "" << setupMember << "may create roles (CREATEROLE, as a member of \"vokar_test_setup\")" << "";
         QTest::newRow("a schema of another purpose") << "" << other << notADesks << "";
         const std::pair<const char *, const char *> lookAlikes[] = {
             {"with a function", "create function %1.f() returns int language sql as 'select 1'"},
@@ -520,84 +616,250 @@ private slots:
         QCOMPARE(rowsOf(name), (QList<QStringList>{{"earlier", "y"}}));
     }
 
-    // A server where every login may create in public, as before
-    // PostgreSQL 15: a desk makes an "=" for two varchar there, which would
-    // run in the other desks' "where wt_name = ?". A load or a desk's setup
-    // takes that right away, says so and names what the desk made.
-    void anOpenSharedSchemaIsClosed_data()
+    // A database that began before PostgreSQL 15: public is another role's
+    // and every login may create there. Before the administrator's ALTER
+    // SCHEMA, a login plants there an "=" for two varchar, its function and
+    // a public.work_table of its own, which the administrator's program
+    // uses; the "=" runs in every "where wt_name = ?", and run by the
+    // administrator's program, as the database's owner, it grants the
+    // planter the right to create in public and to read and delete another
+    // desk's rows. A load or a desk's setup refuses, names each planted
+    // object with the statement that drops it and changes nothing; once the
+    // owner has run those statements, it takes every right that the setup
+    // does not give and says so, and every program keeps to its own rows.
+    void anOlderDatabasesPublicIsRidOfAnotherLoginsCode_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("load") << QStringList{testDataDir()};
         QTest::newRow("desk setup") << QStringList{"--desk", desk2};
     }
-    void anOpenSharedSchemaIsClosed()
+    void anOlderDatabasesPublicIsRidOfAnotherLoginsCode()
     {
         SKIP_ON_SQLITE();
         QFETCH(QStringList, arguments);
+        // The desk's setup finds the shared tables in place; the load finds
+        // the planter's work_table.
+        const bool load = arguments.size() == 1;
         execSql("grant create on schema public to public", {}, admin());
-        useLogin(desk1);
-        const QString function = "create function public.vokar_test_eq(a varchar, b varchar) returns boolean"
-                                 " language sql immutable as 'select a::text = b::text'";
-        QCOMPARE(refusalOf(function), QString());
-        QCOMPARE(refusalOf("create operator public.= (leftarg = varchar, rightarg = varchar,"
-                           " function = public.vokar_test_eq)"),
-                 QString());
+        givePublicTo(schemaOwner);
+        if (load) execSql("drop table public.work_table", {}, admin());
+        execSql("insert into vokar_test_desk_2.work_table (wt_name, wt_caption, wt_value) values ('board 2', 'y', 2)",
+                {}, admin());
 
-        setTestLogin(); // the administrator's load
-        const LoaderRun run = runLoader(arguments);
-        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-        QVERIFY2(run.out.contains("every login could create objects in the schema public")
-                     && run.out.contains("taken away now (REVOKE CREATE ON SCHEMA public FROM PUBLIC)"),
-                 qPrintable(run.out));
-        for (const char *made : {"public.=(character varying,character varying) (login \"vokar_test_desk_1\")",
-                                    "public.vokar_test_eq(character varying,character varying) (login "
-                                    "\"vokar_test_desk_1\")"})
-            QVERIFY2(run.out.contains(made), qPrintable(run.out));
+        useLogin(planter);
+        for (const QString &sql :
+             {QString("create function public.vokar_test_eq(a varchar, b varchar) returns boolean"
+                      " language plpgsql as $$ begin begin"
+                      " execute 'grant create on schema public to vokar_test_planter';"
+                      " execute 'grant usage on schema vokar_test_desk_2 to vokar_test_planter';"
+                      " execute 'grant select, delete on vokar_test_desk_2.work_table to vokar_test_planter';"
+                      " exception when others then null; end; return a::text = b::text; end $$"),
+              QString("create operator public.= (leftarg = varchar, rightarg = varchar,"
+                      " function = public.vokar_test_eq)"),
+              QString("create table public.work_table (wt_name varchar(20), wt_caption varchar(255),"
+                      " wt_sub varchar(255), wt_value double precision)"),
+              QString("grant all on public.work_table to public"),
+              QString("insert into public.work_table (wt_name, wt_caption, wt_value) values ('bait', 'x', 1)")})
+            if (load || !sql.contains("public.work_table")) QCOMPARE(refusalOf(sql), QString());
+        // The superuser's statement that the guide names.
+        givePublicTo(testLogin());
+        // The administrator's program checks a circuit's name.
+        useLogin({});
+        QCOMPARE(circuitHasRows("board 1"), std::optional<bool>(false));
+        const QString planterMay = "select has_schema_privilege(?, 'public', 'CREATE')::int"
+                                   " + has_table_privilege(?, 'vokar_test_desk_2.work_table', 'SELECT')::int";
+        QCOMPARE(queryRows(planterMay, {planter, planter}, admin()), (QList<QStringList>{{"2"}}));
+
+        const QString envir = tableId("envir");
+        setTestLogin();
+        const LoaderRun refused = runLoader(arguments);
+        QCOMPARE(refused.exitCode, 1);
+        for (const char *made : {"operator public.=(character varying,character varying)"
+                                 " (login \"vokar_test_planter\")",
+                                 "function public.vokar_test_eq(character varying,character varying) (login"
+                                 " \"vokar_test_planter\")",
+                                 "Nothing was changed."})
+            QVERIFY2(refused.err.contains(made), qPrintable(refused.err));
+        QCOMPARE(refused.err.contains("table public.work_table (login \"vokar_test_planter\")"), load);
+        QVERIFY(publicOpen());
+        QCOMPARE(tableId("envir"), envir);
+        QCOMPARE(queryRows(planterMay, {planter, planter}, admin()), (QList<QStringList>{{"2"}}));
+
+        // The owner runs the statements as the message gives them.
+        QStringList drops;
+        for (const QString &line : refused.err.split(u'\n'))
+            if (line.startsWith("    DROP ")) drops << line.trimmed().chopped(1);
+        QCOMPARE(drops.size(), load ? 3 : 2);
+        for (const QString &drop : drops) execSql(drop, {}, admin());
+        if (load) {
+            // No desk is set up where the shared work_table is gone.
+            const LoaderRun desk = runLoader({"--desk", desk1});
+            QCOMPARE(desk.exitCode, 1);
+            QVERIFY2(desk.err.contains("holds no shared tables yet: load them first (vokar-load DATA_DIR), then run"
+                                       " this again. Nothing was changed."),
+                     qPrintable(desk.err));
+        }
+        const LoaderRun cleaned = runLoader(arguments);
+        QVERIFY2(cleaned.exitCode == 0, qPrintable(cleaned.err));
+        for (const char *said :
+             {"every login could create objects in the schema public",
+              "taken away now (REVOKE CREATE ON SCHEMA public FROM PUBLIC)",
+              "the login \"vokar_test_planter\" could create objects in the schema public",
+              "taken away now (REVOKE CREATE ON SCHEMA public FROM vokar_test_planter)",
+              "the login \"vokar_test_planter\" held rights on the schema vokar_test_desk_2 that vokar-load does not"
+              " give (USAGE); they are taken away now",
+              "the login \"vokar_test_planter\" held rights on the table vokar_test_desk_2.work_table that"
+              " vokar-load does not give (DELETE, SELECT); they are taken away now"})
+            QVERIFY2(cleaned.out.contains(said), qPrintable(cleaned.out));
         QVERIFY(!publicOpen());
-        execSql("drop operator public.= (varchar, varchar)", {}, admin());
-        QVERIFY(refusalOf("create operator public.= (leftarg = varchar, rightarg = varchar,"
-                          " function = public.vokar_test_eq)")
-                    .contains("permission denied for schema public"));
-        QVERIFY(refusalOf("create table public.envir2 (envir_c varchar(255))").contains("permission denied"));
+        QCOMPARE(queryRows(planterMay, {planter, planter}, admin()), (QList<QStringList>{{"0"}}));
+
+        useLogin(planter);
+        for (const char *sql : {"create table public.envir2 (envir_c varchar(255))",
+                                "select * from vokar_test_desk_2.work_table",
+                                "delete from vokar_test_desk_2.work_table",
+                                "select * from public.work_table"})
+            QVERIFY2(refusalOf(sql).contains("permission denied"), sql);
+        // Each program records and reads its own rows, the administrator's in
+        // the owner's public.work_table.
+        useLogin({});
+        recordThroughTheMenu("board 0");
+        QVERIFY(rowsOf("public").contains(QStringList{"board 0", "Fixed Composition"}));
+        resetRun();
+        QCOMPARE(count("select count(*) from pg_tables where schemaname = 'public' and tableowner <> ?", testLogin()),
+                 0);
+        useLogin(desk2);
+        QCOMPARE(circuitHasRows("board 2"), std::optional<bool>(true));
+        QCOMPARE(circuitHasRows("board 0"), std::optional<bool>(false));
         // The next run has nothing to say.
+        setTestLogin();
         const LoaderRun again = runLoader(arguments);
         QVERIFY2(again.exitCode == 0 && again.out.isEmpty(), qPrintable(again.err + again.out));
     }
 
-    // Where the login may not take the right (public is another role's, as
-    // before PostgreSQL 15), the load and the setup refuse and name the one
-    // statement of the server's superuser; after it, the load takes the
-    // right itself.
-    void anOpenSharedSchemaOfAnotherRoleIsRefused()
+    // Where public is not the database owner's (a database that began before
+    // PostgreSQL 15: every login may create there, or only its owner, the
+    // bootstrap superuser, as closed the old way), the load and the setup
+    // refuse and name the one statement of the server's superuser, whoever
+    // runs them, a superuser too; after it, the load takes what other logins
+    // may create there itself.
+    void aSharedSchemaOfAnotherRoleIsRefused_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QString>("runner");
+        QTest::newRow("open, the owner loads") << true << "";
+        QTest::newRow("closed the old way, the owner loads") << false << "";
+        QTest::newRow("open, a superuser loads") << true << "<superuser>";
+        QTest::newRow("closed the old way, a superuser loads") << false << "<superuser>";
+    }
+    void aSharedSchemaOfAnotherRoleIsRefused()
     {
         SKIP_ON_SQLITE();
+        QFETCH(bool, open);
+        QFETCH(QString, runner);
+        if (runner == "<superuser>") {
+            if (!testPostgresSuperuser()) QSKIP("no superuser: VOKAR_TEST_PG_SUPERUSER names none");
+            runner = testPostgresSuperuser()->first;
+        }
         const QString login = testLogin();
-        execSql("grant create on schema public to public", {}, admin());
-        execSql(QStringLiteral("create role %1 nologin").arg(schemaOwner), {}, admin());
-        execSql(QStringLiteral("grant %1 to %2").arg(schemaOwner, login), {}, admin());
-        execSql(QStringLiteral("alter schema public owner to %1").arg(schemaOwner), {}, admin());
-        execSql(QStringLiteral("revoke %1 from %2").arg(schemaOwner, login), {}, admin());
+        if (open) execSql("grant create on schema public to public", {}, admin());
+        givePublicTo(schemaOwner);
         const QString envir = tableId("envir");
 
+        loaderLogin(runner);
         const QString statement = QStringLiteral("ALTER SCHEMA public OWNER TO %1;").arg(login);
         for (const QStringList &arguments : {QStringList{testDataDir()}, QStringList{"--desk", desk2}}) {
             const LoaderRun run = runLoader(arguments);
             QCOMPARE(run.exitCode, 1);
-            QVERIFY2(run.err.contains("may not take that right away. The server's superuser runs, in the database")
+            QVERIFY2(run.err.contains(QStringLiteral("belongs to \"%1\", not to the database's owner \"%2\"")
+                                          .arg(schemaOwner, login))
+                         && run.err.contains("The server's superuser runs, in the database")
                          && run.err.contains("\n    " + statement + "\n")
                          && run.err.contains("Nothing was changed."),
                      qPrintable(run.err));
-            QVERIFY2(publicOpen(), qPrintable(run.err));
+            QCOMPARE(publicOpen(), open);
             QCOMPARE(tableId("envir"), envir);
         }
 
-        // The superuser's statement (here the test's login may run it too).
-        execSql(QStringLiteral("grant %1 to %2").arg(schemaOwner, login), {}, admin());
-        execSql(statement.chopped(1), {}, admin());
+        givePublicTo(login);
         const LoaderRun load = runLoader({testDataDir()});
         QVERIFY2(load.exitCode == 0, qPrintable(load.err));
-        QVERIFY2(load.out.contains("taken away now"), qPrintable(load.out));
+        QCOMPARE(load.out.contains("taken away now"), open);
         QVERIFY(!publicOpen());
+        QVERIFY(tableId("envir") != envir);
+    }
+
+    // A desk's login is renamed and a new login takes the old name: the
+    // desk's schema stays bound to the renamed login (by its identity, or by
+    // the rights of the earlier vokar-load --desk's desks), so neither a
+    // setup of the new login nor a load hands it its rows; each names what
+    // to run. The renamed login and the new one learn at their first step
+    // that they have no work_table of their own. Renaming the schema with
+    // its login, as the guide says, gives the renamed login its rows again
+    // and the new login a desk of its own.
+    void aRenamedDesksRowsStayWithItsLogin_data()
+    {
+        QTest::addColumn<bool>("earlierMark");
+        QTest::newRow("bound to its login") << false;
+        QTest::newRow("marked by the earlier vokar-load --desk") << true;
+    }
+    void aRenamedDesksRowsStayWithItsLogin()
+    {
+        SKIP_ON_SQLITE();
+        QFETCH(bool, earlierMark);
+        execSql(QStringLiteral("create role %1 login password '%2'").arg(renamed, password), {}, admin());
+        setTestLogin();
+        QCOMPARE(runLoader({"--desk", renamed}).exitCode, 0);
+        if (earlierMark)
+            execSql(QStringLiteral("comment on schema %1 is 'work_table of the desk login of this name"
+                                   " (vokar-load --desk)'")
+                        .arg(renamed),
+                    {}, admin());
+        useLogin(renamed);
+        recordThroughTheMenu("first board");
+        useLogin({});
+        resetRun();
+
+        execSql(QStringLiteral("alter role %1 rename to %2").arg(renamed, renamedTo), {}, admin());
+        execSql(QStringLiteral("create role %1 login password '%2'").arg(renamed, password), {}, admin());
+        const QString held = earlierMark
+                                 ? QStringLiteral("its rights are held by \"%1\", not of the login \"%2\"")
+                                 : QStringLiteral("is the desk of the login now named \"%1\", not of the login \"%2\"");
+        for (const QStringList &arguments : {QStringList{"--desk", renamed}, QStringList{testDataDir()}}) {
+            const LoaderRun run = runLoader(arguments);
+            QCOMPARE(run.exitCode, 1);
+            for (const QString &part :
+                 {held.arg(renamedTo, renamed),
+                  QStringLiteral("(ALTER SCHEMA %1 RENAME TO %2;)").arg(renamed, renamedTo),
+                  QStringLiteral("(DROP SCHEMA %1 CASCADE;)").arg(renamed), QStringLiteral("Nothing was changed.")})
+                QVERIFY2(run.err.contains(part), qPrintable(run.err));
+        }
+        QCOMPARE(count("select count(*) from pg_namespace where has_schema_privilege(?, oid, 'USAGE')"
+                       " and nspname = 'vokar_test_cat'",
+                       renamed),
+                 0);
+        // Neither login finds a work_table of its own.
+        for (const QString &login : {renamedTo, renamed})
+            QVERIFY(toldToAskForADesk(login, enterPartStress(login, "second board")));
+
+        execSql(QStringLiteral("alter schema %1 rename to %2").arg(renamed, renamedTo), {}, admin());
+        const LoaderRun setup = runLoader({"--desk", renamed});
+        QVERIFY2(setup.exitCode == 0, qPrintable(setup.err));
+        QCOMPARE(setup.out.contains(QStringLiteral("the desk \"%1\", set up by an earlier").arg(renamedTo)),
+                 earlierMark);
+        useLogin(renamedTo);
+        QCOMPARE(circuitHasRows("first board"), std::optional<bool>(true));
+        useLogin(renamed);
+        QCOMPARE(circuitHasRows("first board"), std::optional<bool>(false));
+        recordThroughTheMenu("new board");
+        useLogin(renamedTo);
+        for (const char *sql : {"select * from vokar_test_cat.work_table", "delete from vokar_test_cat.work_table"})
+            QVERIFY2(refusalOf(sql).contains("permission denied"), sql);
+        QCOMPARE(rowsOf(renamedTo), (QList<QStringList>{{"first board", "Fixed Composition"}}));
+        QCOMPARE(rowsOf(renamed), (QList<QStringList>{{"new board", "Fixed Composition"}}));
+        setTestLogin();
+        const LoaderRun again = runLoader({testDataDir()});
+        QVERIFY2(again.exitCode == 0 && again.out.isEmpty(), qPrintable(again.err + again.out));
     }
 
     // A second administrator (a member of the owner) or a superuser reloads:
@@ -739,6 +1001,81 @@ private slots:
         QVERIFY(noWindowVisible());
         QVERIFY(!form<frmEnv>().isLoaded());
         QCOMPARE(rowsOf("public"), (QList<QStringList>{{"shared", "x"}}));
+    }
+
+    // A desk that reads the shared tables but no longer finds a work_table
+    // of its own (a search path set past its schema, for its login or in
+    // its odbc.ini; its desk removed while its program is open) learns at
+    // its first step into the part stress method what a login never set up
+    // learns, and writes nothing. A setup of the login names a search path
+    // set for it and how to reset it.
+    void aDeskWithoutItsWorkTableIsToldHowToGetIt_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("search path of the login") << "login";
+        QTest::newRow("search path of the database") << "database";
+        QTest::newRow("search path in its odbc.ini") << "odbc.ini";
+        QTest::newRow("desk removed while its program is open") << "removed";
+    }
+    void aDeskWithoutItsWorkTableIsToldHowToGetIt()
+    {
+        SKIP_ON_SQLITE();
+        QFETCH(QString, how);
+        const QString desk = earlierDesk;
+        setTestLogin();
+        QCOMPARE(runLoader({"--desk", desk}).exitCode, 0);
+        const QString database = queryRows("select current_database()", {}, admin())[0][0];
+        const QString setPath = how == "login"
+                                    ? QStringLiteral("alter role %1 set search_path = public").arg(desk)
+                                    : QStringLiteral("alter database %1 set search_path = public").arg(database);
+        if (how == "login" || how == "database") execSql(setPath, {}, admin());
+        if (how == "odbc.ini") setTestDataSourceOption("ConnSettings", "set search_path to public");
+        useLogin(desk);
+        FirstStep step;
+        {
+            MessageWatcher watcher;
+            QVERIFY(startProgram(Edition::Tarkesh));
+            if (how == "removed") execSql(QStringLiteral("drop schema %1 cascade").arg(desk), {}, admin());
+            frmEnv *environment = &form<frmEnv>();
+            pick(control<QComboBox>(environment, "cbENV"), "GF");
+            typeInto(control<QLineEdit>(environment, "txtName"), "board");
+            press(control<QPushButton>(environment, "CmdPSM"));
+            step.messages = watcher.messages();
+        }
+        step.menuOpened = menu.isVisible();
+        QCOMPARE(rowsOf("public"), (QList<QStringList>{{"shared", "x"}}));
+        if (how != "removed") QCOMPARE(rowsOf(desk), QList<QStringList>());
+        setTestDataSourceOption("ConnSettings", {});
+        useLogin({});
+        resetRun();
+        QVERIFY(toldToAskForADesk(desk, step));
+        QVERIFY2(step.messages[0].text.contains("permission denied for table work_table"),
+                 qPrintable(step.messages[0].text));
+
+        // The administrator runs what the message names; the setup names a
+        // search path set on the server and the statement that resets it.
+        if (how == "login" || how == "database") {
+            const LoaderRun refused = runLoader({"--desk", desk});
+            QCOMPARE(refused.exitCode, 1);
+            const QString reset = how == "login" ? QStringLiteral("ALTER ROLE %1 RESET search_path").arg(desk)
+                                                 : QStringLiteral("ALTER DATABASE %1 RESET search_path").arg(database);
+            const QString whose = how == "login" ? QStringLiteral("the login \"%1\"").arg(desk)
+                                                 : QStringLiteral("every login of the database \"%1\"").arg(database);
+            QVERIFY2(refused.err.contains(whose + " has the search path \"public\"")
+                         && refused.err.contains("(" + reset + ";)") && refused.err.contains("Nothing was changed."),
+                     qPrintable(refused.err));
+            // A path that finds the desk's schema first, the server's own
+            // aside, is its to keep.
+            execSql(QString(setPath).replace("public", "pg_catalog, \"$user\", public"), {}, admin());
+            const LoaderRun kept = runLoader({"--desk", desk});
+            QVERIFY2(kept.exitCode == 0, qPrintable(kept.err));
+            execSql(reset, {}, admin());
+        }
+        const LoaderRun setup = runLoader({"--desk", desk});
+        QVERIFY2(setup.exitCode == 0, qPrintable(setup.err));
+        useLogin(desk);
+        recordThroughTheMenu("board");
+        QCOMPARE(rowsOf(desk), (QList<QStringList>{{"board", "Fixed Composition"}}));
     }
 
     void addDeskUserRefusesANameThatIsNotPlain_data()

@@ -148,6 +148,21 @@ bool wholeInView(QWidget *control)
     return scroller->viewport()->rect().contains(QRect(control->mapTo(scroller->viewport(), QPoint(0, 0)), control->size()));
 }
 
+// A window whose Load closes it again while `refuses` is set, as a window
+// does whose first statement fails.
+class RefusingWindow : public Form {
+public:
+    RefusingWindow() : Form("RefusingWindow", "Refusing window") {}
+    bool refuses = false;
+
+protected:
+    void buildControls(QWidget *body) override { new QVBoxLayout(body); }
+    void onLoad() override
+    {
+        if (refuses) closeForm();
+    }
+};
+
 } // namespace
 
 class TestForms : public QObject {
@@ -194,6 +209,25 @@ private slots:
         w.showForm();
         w.hideForm();
         QVERIFY(w.isLoaded());
+    }
+
+    // A Load that closes its window leaves it unloaded and hidden, the first
+    // time and after the window was shown and closed before.
+    void aLoadThatClosesItsWindowUnloadsIt()
+    {
+        RefusingWindow &refusing = form<RefusingWindow>();
+        for (const bool shownBefore : {false, true}) {
+            if (shownBefore) {
+                refusing.refuses = false;
+                refusing.showForm();
+                QVERIFY(refusing.isVisible());
+                refusing.closeForm();
+            }
+            refusing.refuses = true;
+            refusing.showForm();
+            QVERIFY2(!refusing.isLoaded(), shownBefore ? "shown before" : "first time");
+            QVERIFY(!refusing.isVisible());
+        }
     }
 
     void pickListShowsOnlyPicks()
