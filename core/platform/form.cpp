@@ -164,10 +164,16 @@ private:
 
     void reveal(QWidget *control)
     {
-        // The margins that Tab leaves, where the area has room for them.
-        const int margin = std::min(50, std::max(0, (viewport()->height() - control->height()) / 2));
-        ensureWidgetVisible(control, std::min(50, std::max(0, (viewport()->width() - control->width()) / 2)),
-                            margin);
+        // The whole control: the area's own ensureWidgetVisible brings only
+        // a box's text cursor into view, and leaves the box's frame cut at
+        // the edge. Beyond it the margins that Tab leaves, where the area
+        // has room for them.
+        const QRect place(control->mapTo(widget(), QPoint(0, 0)), control->size());
+        if (QRect(-widget()->pos(), viewport()->size()).contains(place)) return;
+        const int across = std::min(50, std::max(0, (viewport()->width() - place.width()) / 2));
+        const int down = std::min(50, std::max(0, (viewport()->height() - place.height()) / 2));
+        ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + across,
+                      place.height() / 2 + down);
     }
 
     QPointer<QWidget> pending_;

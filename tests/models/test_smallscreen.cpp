@@ -8,7 +8,8 @@
 //
 // Run with the argument "low", the model windows open on a screen too low
 // for many of them (1093x380): each window that scrolls brings the control
-// that the program or a message's return gives the focus whole into view.
+// that the program, a message's return, Tab or Shift+Tab gives the focus
+// whole into view.
 #include "core/partstress/menu.h"
 #include "core/runvalues.h"
 #include "models/registry.h"
@@ -41,6 +42,44 @@ bool scrollIntoSight(QWidget &window, QWidget *control)
     scroller->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1, place.height() / 2 + 1);
     const QRect seen(control->mapTo(scroller->viewport(), QPoint(0, 0)), control->size());
     return scroller->viewport()->rect().contains(seen);
+}
+
+// Enters the actions as the user does, each control scrolled into sight
+// first.
+void enter(PartStressForm &w, const QList<Act> &acts)
+{
+    for (const Act &a : acts) {
+        QVERIFY2(scrollIntoSight(w, w.findChild<QWidget *>(a.control)), a.control);
+        act(w, a);
+    }
+}
+
+// The controls within `area` that Tab stops at: shown, enabled and taking
+// the focus by Tab, a list's own parts left out.
+QList<QWidget *> tabStops(QWidget &window, QWidget *area)
+{
+    QList<QWidget *> stops;
+    for (QWidget *control : area->findChildren<QWidget *>())
+        if (control->isVisibleTo(&window) && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)
+            && !control->parentWidget()->inherits("QComboBox"))
+            stops << control;
+    return stops;
+}
+
+// Presses the key in the control that has the focus, as the user does, and
+// handles the events that follow: the focus changes meanwhile, each as
+// "old > new" ("none" where no control has it).
+QStringList focusChangesByKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QStringList changes;
+    const auto name = [](const QWidget *control) { return control ? control->objectName() : QStringLiteral("none"); };
+    const QMetaObject::Connection seen =
+        QObject::connect(qApp, &QApplication::focusChanged,
+                         [&](QWidget *old, QWidget *now) { changes << name(old) + " > " + name(now); });
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    QApplication::processEvents();
+    QObject::disconnect(seen);
+    return changes;
 }
 
 // Whether the control is whole within what its window shows of it.
@@ -151,11 +190,7 @@ private slots:
         QVERIFY2(ways.size() <= 1, qPrintable(ways.join(" and ")));
         QVERIFY(c);
         QCOMPARE(closingControlsOutOfView(w, *c), QStringList());
-        for (const Act &a : partActs(*c)) {
-            QWidget *target = w.findChild<QWidget *>(a.control);
-            QVERIFY2(scrollIntoSight(w, target), a.control);
-            act(w, a);
-        }
+        enter(w, partActs(*c));
         calculate(w, *c);
         QVERIFY(!label(w, c->controls.result).isEmpty());
         QCOMPARE(rows(), c->records() ? 1 : 0);
@@ -204,6 +239,10 @@ private slots:
     // A window that scrolls: one way, "Calculate", "Back" and the result in
     // view; the control that the program gives the focus and the one that a
     // refusal of "Calculate" gives it after its message come whole into view.
+    // After a complete part, Tab goes round every control of the window once
+    // and Shift+Tab back the same way: each key moves the focus once, to the
+    // next control, which comes whole into view; the window stays active and
+    // no message comes.
     void scrolledWindowShowsTheFocus_data()
     {
         if (!onLowScreen) QSKIP("on the low screen");
@@ -222,11 +261,7 @@ private slots:
         QCOMPARE(scroller->focusPolicy(), Qt::NoFocus);
         QCOMPARE(closingControlsOutOfView(w, *c), QStringList());
         QScrollBar *bar = scroller->verticalScrollBar();
-        QList<QWidget *> focusable;
-        for (QWidget *control : scroller->widget()->findChildren<QWidget *>())
-            if (control->isVisibleTo(&w) && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)
-                && !control->parentWidget()->inherits("QComboBox"))
-                focusable << control;
+        const QList<QWidget *> focusable = tabStops(w, scroller->widget());
         QVERIFY(!focusable.isEmpty());
         QWidget *calculateButton = control<QWidget>(&w, c->controls.calculate);
         for (QWidget *control : std::as_const(focusable)) {
@@ -252,6 +287,44 @@ private slots:
             QVERIFY(holdsFocus(focus));
             QTRY_VERIFY2(wholeInView(focus), c->refusals.first().focus);
         }
+        // The rest of the part, then "Calculate" records it (or shows its
+        // result, where the window records nothing).
+        for (const Refusal &r : c->refusals) enter(w, {r.answer});
+        calculate(w, *c);
+        QVERIFY(!label(w, c->controls.result).isEmpty());
+        QCOMPARE(rows(), c->records() ? 1 : 0);
+        const qsizetype messages = watcher.messages().size();
+        activate(&w);
+        const QList<QWidget *> stops = tabStops(w, &w);
+        const QString start = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        QStringList forth;
+        for (const auto &[key, modifiers] : {std::pair{Qt::Key_Tab, Qt::NoModifier},
+                                             std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
+            QStringList round;
+            for (qsizetype step = 0; step < stops.size(); ++step) {
+                QWidget *from = QApplication::focusWidget();
+                QVERIFY(from);
+                const QStringList changes = focusChangesByKey(key, modifiers);
+                QWidget *now = QApplication::focusWidget();
+                QVERIFY2(now, qPrintable(changes.join("; ")));
+                QCOMPARE(changes, QStringList{from->objectName() + " > " + now->objectName()});
+                QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&w));
+                QVERIFY2(stops.contains(now), qPrintable(now->objectName()));
+                QVERIFY2(wholeInView(now), qPrintable(now->objectName()));
+                round << now->objectName();
+            }
+            if (forth.isEmpty()) {
+                // Every control once, and back where it started.
+                QCOMPARE(round.last(), start);
+                QCOMPARE(QSet<QString>(round.begin(), round.end()).size(), stops.size());
+                forth = round;
+            } else {
+                QStringList expected(forth.rbegin() + 1, forth.rend());
+                expected << forth.last();
+                QCOMPARE(round, expected);
+            }
+        }
+        QCOMPARE(watcher.messages().size(), messages);
         QCOMPARE(closingControlsOutOfView(w, *c), QStringList());
         w.closeForm();
     }

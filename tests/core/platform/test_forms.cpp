@@ -501,6 +501,15 @@ private slots:
         QVERIFY(wholeInView(last));
         first->setFocus();
         QVERIFY(wholeInView(first));
+        // A box that shows all but the lower edge of its frame: the whole
+        // box comes into view, not only its text.
+        QScrollBar *bar = scroller->verticalScrollBar();
+        bar->setValue(last->mapTo(scroller->widget(), QPoint(0, last->height())).y() - scroller->viewport()->height()
+                      - 1);
+        QVERIFY(!wholeInView(last));
+        last->setFocus();
+        QVERIFY(wholeInView(last));
+        first->setFocus();
         // Tab, every step of the way and round again.
         for (int step = 0; step < 45; ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
