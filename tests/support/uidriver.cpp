@@ -11,12 +11,14 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTemporaryFile>
 #include <QTimer>
+#include <cstdio>
 
 namespace {
 // The watchers alive, the newest last: only the newest answers.
@@ -383,6 +385,37 @@ QStringList changedByMaximising(QWidget *window)
     window->showNormal();
     QApplication::processEvents();
     return changed;
+}
+
+QStringList testArguments(const QMetaObject &testClass, int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const qsizetype at = arguments.indexOf(QStringLiteral("-except"));
+    if (at < 0) return arguments;
+    const QStringList except = arguments.value(at + 1).split(u',', Qt::SkipEmptyParts);
+    arguments.remove(at, std::min<qsizetype>(2, arguments.size() - at));
+    // QtTest's test functions: the private slots without arguments, but for
+    // the data functions and the four it calls around them.
+    static const QStringList aroundTests{"initTestCase", "cleanupTestCase", "init", "cleanup"};
+    QStringList functions;
+    for (int i = 0; i < testClass.methodCount(); ++i) {
+        const QMetaMethod m = testClass.method(i);
+        const QString name = QString::fromLatin1(m.name());
+        if (m.methodType() == QMetaMethod::Slot && m.access() == QMetaMethod::Private && m.parameterCount() == 0
+            && m.returnType() == QMetaType::Void && !name.endsWith("_data") && !aroundTests.contains(name))
+            functions << name;
+    }
+    for (const QString &name : except) {
+        if (functions.removeAll(name) > 0) continue;
+        std::fprintf(stderr, "-except: %s is no test function of %s\n", qPrintable(name), testClass.className());
+        return {};
+    }
+    if (functions.isEmpty()) {
+        std::fprintf(stderr, "-except: no test function of %s is left\n", testClass.className());
+        return {};
+    }
+    return arguments + functions;
 }
 
 void useOffscreenPlatform(QSize screen)

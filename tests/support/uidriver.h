@@ -156,10 +156,16 @@ bool noWindowVisible();
 // where one is given (the platform's own is 800x800).
 void useOffscreenPlatform(QSize screen = QSize());
 
+// The arguments of a test program for QtTest, where "-except f,g" stands for
+// every test function of the class but f and g (the part of a long program
+// that runs beside its other parts, each in a ctest entry of its own). Empty,
+// said on the error output, where f or g is no test function of the class.
+QStringList testArguments(const QMetaObject &testClass, int argc, char **argv);
+
 // Runs a window test: Qt's offscreen platform (with one screen of the given
 // size where one is given), no quitting when the last window closes (the
 // test checks what stays visible instead), and a failed test for any message
-// box that no test watches for.
+// box that no test watches for. The arguments are QtTest's, and "-except".
 template <class TestClass>
 int runWindowTest(int argc, char **argv, QSize screen = QSize())
 {
@@ -168,7 +174,8 @@ int runWindowTest(int argc, char **argv, QSize screen = QSize())
     QApplication::setQuitOnLastWindowClosed(false);
     watchForUnexpectedMessages();
     TestClass test;
-    return QTest::qExec(&test, argc, argv);
+    const QStringList arguments = testArguments(TestClass::staticMetaObject, argc, argv);
+    return arguments.isEmpty() ? 2 : QTest::qExec(&test, arguments);
 }
 
 // main() of a window test.
