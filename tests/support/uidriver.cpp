@@ -3,7 +3,6 @@
 #include "core/platform/numbers.h"
 
 #include <QAbstractButton>
-#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
@@ -314,17 +313,17 @@ QStringList narrowValueLabels(QWidget *window)
 
 namespace {
 
-// Whether a list of the window that fits itself to its items has that still
-// to do: Qt fits it a moment after its items change, by a timer of the
-// list's popup.
-bool listsStillFitting(QWidget *window)
+// Whether the lists of the window that fit themselves to their items are at
+// least as large as their items ask, within their greatest size (a layout
+// may stretch them beyond).
+bool listsFitted(QWidget *window)
 {
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    for (QComboBox *list : window->findChildren<QComboBox *>())
-        if (list->sizeAdjustPolicy() == QComboBox::AdjustToContents
-            && !dispatcher->registeredTimers(list->view()->parentWidget()).isEmpty())
-            return true;
-    return false;
+    for (QComboBox *list : window->findChildren<QComboBox *>()) {
+        if (list->sizeAdjustPolicy() != QComboBox::AdjustToContents || !list->isVisible()) continue;
+        const QSize asked = list->sizeHint().boundedTo(list->maximumSize());
+        if (list->width() < asked.width() || list->height() < asked.height()) return false;
+    }
+    return true;
 }
 
 // Counts the layout requests that the application delivers while it lives.
@@ -341,18 +340,21 @@ protected:
     }
 };
 
-// Waits until the window's lists have fitted themselves to their items and
-// the window has laid them out in turn: a pass over the pending events that
-// lays nothing out any more. False where a list did not fit itself.
+// Waits until the window is laid out for what its lists hold: a pass over
+// the pending events, and over those that the pass posted, lays nothing out
+// any more, and the lists have fitted themselves to their items. False
+// where a list did not fit itself.
 bool settle(QWidget *window)
 {
-    const bool fitted = QTest::qWaitFor([window] { return !listsStillFitting(window); });
-    LayoutRequests requests;
-    do {
-        requests.count = 0;
-        QCoreApplication::processEvents();
-    } while (requests.count > 0);
-    return fitted;
+    return QTest::qWaitFor([window] {
+        LayoutRequests requests;
+        do {
+            requests.count = 0;
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents();
+        } while (requests.count > 0);
+        return listsFitted(window);
+    });
 }
 
 } // namespace
