@@ -22,8 +22,8 @@ bool startProgram(Edition which)
     QString reason;
     if (!openDataSource(&reason)) {
         showMessage(nullptr,
-                    QStringLiteral("The data source \"%1\" cannot be opened.\n\n%2")
-                        .arg(QLatin1String(dataSourceName), reason),
+                    QStringLiteral("The data source \"%1\" cannot be opened.\n\n%2\n\n%3")
+                        .arg(QLatin1String(dataSourceName), reason, QLatin1String(dataSourceCreation)),
                     MsgTitle::Program, MsgIcon::Critical);
         return false;
     }

@@ -12,11 +12,17 @@
 // menu's table of model windows, which `models/` holds.
 void connectWindows(const std::vector<ModelWindow> &modelWindows);
 
+// What creates the data source where none is defined yet.
+inline constexpr const char *dataSourceCreation =
+    "Where no data source \"vokar\" is defined yet, ./run.sh creates it: run it in the folder of the "
+    "programs' sources.";
+
 // Starts one of the two programs in a running QApplication: opens the data
 // source "vokar" and shows the environment window. When the data source
-// cannot be opened, or its first statement (the environment list) fails,
-// shows a critical message with the driver's reason and returns false; no
-// window is shown.
+// cannot be opened, shows a critical message with the driver's reason and
+// what creates the data source; when its first statement (the environment
+// list) fails, a critical message with the driver's reason. Either returns
+// false; no window is shown.
 bool startProgram(Edition which);
 
 // main() of the two programs: joins the windows, then runs until the last
