@@ -8,7 +8,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <cstring>
@@ -90,14 +89,12 @@ class TestUiDriver : public QObject {
 private slots:
     void failuresStayInTheirTest()
     {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {"--failing"});
-        QVERIFY(child.waitForFinished(60000));
-        const QString report = QString::fromUtf8(child.readAll());
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit, qPrintable(report));
+        const ChildRun child = runThisProgram({"--failing"});
+        QVERIFY(child.finished);
+        const QString &report = child.output;
+        QVERIFY2(child.status == QProcess::NormalExit, qPrintable(report));
         // QtTest's exit code: the number of failed tests.
-        QCOMPARE(child.exitCode(), 4);
+        QCOMPARE(child.exitCode, 4);
         const struct {
             const char *test, *message, *line;
         } failures[] = {

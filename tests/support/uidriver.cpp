@@ -389,6 +389,19 @@ QStringList changedByMaximising(QWidget *window)
     return changed;
 }
 
+ChildRun runThisProgram(const QStringList &arguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    ChildRun run;
+    run.finished = child.waitForFinished(60000);
+    run.status = child.exitStatus();
+    run.exitCode = child.exitCode();
+    run.output = QString::fromUtf8(child.readAll());
+    return run;
+}
+
 QStringList testArguments(const QMetaObject &testClass, int argc, char **argv)
 {
     QStringList arguments;

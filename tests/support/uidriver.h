@@ -3,6 +3,7 @@
 // appear meanwhile.
 #include <QApplication>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRect>
 #include <QString>
 #include <QTest>
@@ -155,6 +156,18 @@ bool noWindowVisible();
 // is asked for; on the offscreen platform, one screen of the given size
 // where one is given (the platform's own is 800x800).
 void useOffscreenPlatform(QSize screen = QSize());
+
+// This test program run again as a child process with the given arguments
+// (a mode of its own, such as a set of tests meant to fail), for at most a
+// minute: whether it finished, how, and what it wrote on its output and its
+// error output together.
+struct ChildRun {
+    bool finished = false;
+    QProcess::ExitStatus status = QProcess::NormalExit;
+    int exitCode = 0;
+    QString output;
+};
+ChildRun runThisProgram(const QStringList &arguments);
 
 // The arguments of a test program for QtTest, where "-except f,g" stands for
 // every test function of the class but f and g (the part of a long program

@@ -19,7 +19,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QProcess>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -113,12 +112,10 @@ private slots:
     // this program (argument --without-model).
     void windowWithoutModelStopsTheProgram()
     {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {"--without-model"});
-        QVERIFY(child.waitForFinished(60000));
-        const QString said = QString::fromUtf8(child.readAll());
-        QVERIFY2(child.exitStatus() == QProcess::CrashExit, qPrintable(said));
+        const ChildRun child = runThisProgram({"--without-model"});
+        QVERIFY(child.finished);
+        const QString &said = child.output;
+        QVERIFY2(child.status == QProcess::CrashExit, qPrintable(said));
         QVERIFY2(said.contains("The capacitor window frmNoModel has no model: capacitorModels() has no row of that name."),
                  qPrintable(said));
         QVERIFY2(!said.contains("made"), qPrintable(said));
