@@ -18,6 +18,7 @@
 #include <QTemporaryFile>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
 namespace {
 // The watchers alive, the newest last: only the newest answers.
@@ -26,16 +27,34 @@ QList<MessageWatcher *> &watchers()
     static QList<MessageWatcher *> list;
     return list;
 }
+
+// Calls `shown` each time a message box is shown.
+class MessageBoxShown : public QObject {
+public:
+    explicit MessageBoxShown(std::function<void()> shown) : shown_(std::move(shown)) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox *>(object)) shown_();
+        return false;
+    }
+
+private:
+    std::function<void()> shown_;
+};
 } // namespace
 
 MessageWatcher::MessageWatcher(QList<QMessageBox::StandardButton> answers)
     : answers_(std::move(answers)), timer_(new QTimer)
 {
     watchers().append(this);
-    QObject::connect(timer_, &QTimer::timeout, [this] {
+    const auto answer = [this] {
         if (watchers().last() == this) poll();
-    });
+    };
+    QObject::connect(timer_, &QTimer::timeout, answer);
     timer_->start(5);
+    shown_ = new MessageBoxShown(answer);
 }
 
 MessageWatcher::~MessageWatcher()
@@ -43,6 +62,7 @@ MessageWatcher::~MessageWatcher()
     watchers().removeAll(this);
     timer_->stop();
     delete timer_;
+    delete shown_;
 }
 
 // Answers a message box that no test is watching for, so that it does not

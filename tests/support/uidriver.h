@@ -23,9 +23,10 @@ struct SeenMessage {
     QMessageBox::StandardButtons buttons;
 };
 
-// Watches for message boxes while it lives: records each one and answers it
-// with the next of the given answers, or with OK (No for a question) when
-// none is left.
+// Watches for message boxes while it lives: records each one as it is shown
+// (and any it finds open, every few milliseconds) and answers it with the
+// next of the given answers, or with OK (No for a question) when none is
+// left.
 class MessageWatcher {
 public:
     explicit MessageWatcher(QList<QMessageBox::StandardButton> answers = {});
@@ -41,6 +42,7 @@ private:
     QList<QMessageBox::StandardButton> answers_;
     QList<SeenMessage> seen_;
     QTimer *timer_;
+    QObject *shown_;
 };
 
 // Installed by VOKAR_TEST_MAIN: a message box that appears while no
