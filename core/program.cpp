@@ -15,6 +15,15 @@ void connectWindows(const std::vector<ModelWindow> &modelWindows)
     setMenuWindows(modelWindows);
 }
 
+namespace {
+
+// What creates the data source where none is defined yet.
+const char *const dataSourceCreation =
+    "Where no data source \"vokar\" is defined yet, ./run.sh creates it: run it in the folder of the "
+    "programs' sources.";
+
+} // namespace
+
 bool startProgram(Edition which)
 {
     setEdition(which);

@@ -12,11 +12,6 @@
 // menu's table of model windows, which `models/` holds.
 void connectWindows(const std::vector<ModelWindow> &modelWindows);
 
-// What creates the data source where none is defined yet.
-inline constexpr const char *dataSourceCreation =
-    "Where no data source \"vokar\" is defined yet, ./run.sh creates it: run it in the folder of the "
-    "programs' sources.";
-
 // Starts one of the two programs in a running QApplication: opens the data
 // source "vokar" and shows the environment window. When the data source
 // cannot be opened, shows a critical message with the driver's reason and
