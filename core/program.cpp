@@ -15,6 +15,15 @@ void connectWindows(const std::vector<ModelWindow> &modelWindows)
     setMenuWindows(modelWindows);
 }
 
+namespace {
+
+// What creates the data source where none is defined yet.
+const char *const dataSourceCreation =
+    "Where no data source \"vokar\" is defined yet, ./run.sh creates it: run it in the folder of the "
+    "programs' sources.";
+
+} // namespace
+
 bool startProgram(Edition which)
 {
     setEdition(which);
@@ -22,8 +31,8 @@ bool startProgram(Edition which)
     QString reason;
     if (!openDataSource(&reason)) {
         showMessage(nullptr,
-                    QStringLiteral("The data source \"%1\" cannot be opened.\n\n%2")
-                        .arg(QLatin1String(dataSourceName), reason),
+                    QStringLiteral("The data source \"%1\" cannot be opened.\n\n%2\n\n%3")
+                        .arg(QLatin1String(dataSourceName), reason, QLatin1String(dataSourceCreation)),
                     MsgTitle::Program, MsgIcon::Critical);
         return false;
     }

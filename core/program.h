@@ -14,9 +14,10 @@ void connectWindows(const std::vector<ModelWindow> &modelWindows);
 
 // Starts one of the two programs in a running QApplication: opens the data
 // source "vokar" and shows the environment window. When the data source
-// cannot be opened, or its first statement (the environment list) fails,
-// shows a critical message with the driver's reason and returns false; no
-// window is shown.
+// cannot be opened, shows a critical message with the driver's reason and
+// what creates the data source; when its first statement (the environment
+// list) fails, a critical message with the driver's reason. Either returns
+// false; no window is shown.
 bool startProgram(Edition which);
 
 // main() of the two programs: joins the windows, then runs until the last

@@ -48,9 +48,19 @@ std::vector<ModelWindow> &menuWindows()
 
 bool isList(const MenuControl &control) { return control.label != nullptr; }
 
+using enum MenuPlace;
 // The data lists are filled in this order; the last fill leaves the shared
 // result set open.
-const char *const fillOrder[] = {"cmbM", "Cmb_TR1", "cmbcap", "cmbres", "cmbD"};
+constexpr MenuPlace fillOrder[] = {Microcircuits, Transistors, Capacitors, Resistors, Diodes};
+// Each time the menu becomes the active window, the lists' texts are emptied
+// in this order; their items stay.
+constexpr MenuPlace activateOrder[] = {Transistors, Capacitors, Resistors, Diodes, Microcircuits, Relays, Coils};
+
+const MenuControl &controlAt(MenuPlace place)
+{
+    const std::vector<MenuControl> &menu = partStressMenu();
+    return *std::find_if(menu.begin(), menu.end(), [place](const MenuControl &c) { return c.place == place; });
+}
 
 } // namespace
 
@@ -84,30 +94,30 @@ void frmPSM_base::buildControls(QWidget *body)
     }
 }
 
-PickList *frmPSM_base::list(const char *name) const
+PickList *frmPSM_base::list(const MenuControl &control) const
 {
-    return findChild<PickList *>(QLatin1String(name));
+    return findChild<PickList *>(QLatin1String(control.name));
 }
+
+PickList *frmPSM_base::list(MenuPlace place) const { return list(controlAt(place)); }
 
 void frmPSM_base::onLoad()
 {
     const std::vector<MenuControl> &menu = partStressMenu();
     for (const MenuControl &control : menu)
-        if (control.table) list(control.name)->clearText();
+        if (control.table) list(control)->clearText();
     for (const MenuControl &control : menu)
         if (isList(control) && !control.table)
             for (const ModelWindow &w : menuWindows())
-                if (w.place == control.place) list(control.name)->addItem(QLatin1String(w.key));
-    for (const char *name : fillOrder) {
-        const auto control = std::find_if(menu.begin(), menu.end(), [name](const MenuControl &c) {
-            return qstrcmp(c.name, name) == 0;
-        });
+                if (w.place == control.place) list(control)->addItem(QLatin1String(w.key));
+    for (const MenuPlace place : fillOrder) {
+        const MenuControl &control = controlAt(place);
         // A list that cannot be filled has been reported; the others are
         // still filled.
-        if (const auto keys = fillKeyList(QLatin1String(control->table), QLatin1String(control->column),
+        if (const auto keys = fillKeyList(QLatin1String(control.table), QLatin1String(control.column),
                                           KeyFilter{QStringLiteral("envir"), environmentCode},
-                                          QLatin1String(control->column)))
-            list(name)->addItems(*keys);
+                                          QLatin1String(control.column)))
+            list(control)->addItems(*keys);
     }
     fitToControls();
 }
@@ -120,11 +130,7 @@ void frmPSM_base::changeEvent(QEvent *event)
 
 void frmPSM_base::onActivate()
 {
-    // The lists' texts, in this order: Cmb_TR1, cmbcap, cmbres, cmbD, cmbM,
-    // cmbrel, cmbCOILS; their items stay.
-    static const char *const order[] = {"Cmb_TR1", "cmbcap", "cmbres", "cmbD", "cmbM", "cmbrel", "cmbCOILS"};
-    for (const char *name : order)
-        if (PickList *l = list(name)) l->clearText();
+    for (const MenuPlace place : activateOrder) list(place)->clearText();
 }
 
 void frmPSM_base::onUnload()
@@ -144,7 +150,7 @@ void frmPSM_base::choose(const MenuControl &control, const QString &text)
     // button the window placed on it.
     for (const ModelWindow &w : menuWindows()) {
         if (w.place != control.place || (isList(control) && text != QLatin1String(w.key))) continue;
-        if (w.open) w.open(this);
+        w.open(this);
         return;
     }
 }

@@ -14,8 +14,7 @@
 class QEvent;
 
 // Opens a window of the program from the window `opener`, which the opened
-// window shows again when it hands back; null while the window does not
-// exist yet.
+// window shows again when it hands back.
 using WindowOpener = void (*)(Form *opener);
 
 // The opener of a window class: shows its one instance (loads it, or only
@@ -28,19 +27,23 @@ void showWindow(Form *opener)
     window.showForm();
 }
 
-// The lists and buttons of the menu that open model windows.
+// The lists and buttons of the menu that open model windows (partStressMenu
+// names them).
 enum class MenuPlace {
-    Transistors,      // list Cmb_TR1
-    Capacitors,       // list cmbcap
-    Resistors,        // list cmbres
-    Diodes,           // list cmbD
-    Microcircuits,    // list cmbM
-    Coils,            // list cmbCOILS, one fixed item
-    Relays,           // list cmbrel, one fixed item
-    Hybrids,          // button cmdHYBRIDS
-    Connectors,       // button cmdconnec
-    Connections,      // button cmdconnetions
-    Interconnections, // button cmdinterconnection
+    // The lists of the part classes, filled from the data source.
+    Transistors,
+    Capacitors,
+    Resistors,
+    Diodes,
+    Microcircuits,
+    // The lists of one fixed item each.
+    Coils,
+    Relays,
+    // The buttons of the single-model windows.
+    Hybrids,
+    Connectors,
+    Connections,
+    Interconnections,
 };
 
 // A model window as the menu offers it: where, under which key text, its
@@ -48,7 +51,7 @@ enum class MenuPlace {
 struct ModelWindow {
     MenuPlace place;
     const char *key;   // the list item that opens it; null on a button, whose press opens it
-    WindowOpener open; // null: opens nothing, as a key that matches nothing
+    WindowOpener open;
     FormRef form;
 };
 
@@ -95,5 +98,6 @@ private:
     void onActivate();
     // A pick in a list, or the press of a button (its text).
     void choose(const MenuControl &control, const QString &text);
-    PickList *list(const char *name) const;
+    PickList *list(const MenuControl &control) const;
+    PickList *list(MenuPlace place) const;
 };

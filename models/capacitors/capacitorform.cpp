@@ -6,10 +6,12 @@
 
 namespace {
 
+// The window's row of capacitorModels(), by its class name. A name without
+// a row stops the program as the window is made, in every build.
 const CapacitorModel &modelOf(const char *window)
 {
     const CapacitorModel *model = capacitorModel(QLatin1String(window));
-    Q_ASSERT(model);
+    if (!model) qFatal("The capacitor window %s has no model: capacitorModels() has no row of that name.", window);
     return *model;
 }
 

@@ -36,7 +36,7 @@ struct CapacitorExtraList {
 };
 
 struct CapacitorWindow {
-    const char *window; // class name; its model in capacitorModels()
+    const char *window; // class name; its model is the row of capacitorModels() of that name
     const char *caption;
     const char *qualityTable;
     bool armedByQuality; // else armed by the style list

@@ -435,10 +435,6 @@ int main(int argc, char **argv)
         std::printf("the program's SQLite connection was not found\n");
         return 1;
     }
-    // Closing the menu of Tarkesh empties the work table. That closing is
-    // not timed, but a write that waited for the disk would leave the next
-    // opening, on either side, to a machine that has just been idle.
-    sqlite3_exec(program, "pragma synchronous = off", nullptr, nullptr, nullptr);
     environmentCode = QStringLiteral("GB");
     circuitName = QStringLiteral("bench");
     MessageWatcher watcher;

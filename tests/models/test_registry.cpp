@@ -62,14 +62,14 @@ private slots:
         circuitName = "board";
     }
 
-    // The table holds each of the 55 windows once, each where the menu has
-    // a list or button: on a list under a key of its own, alone on a
-    // button.
+    // The table holds each window once, each where the menu has a list or
+    // button: on a list under a key of its own, alone on a button; and every
+    // list and button of the menu that opens model windows has its windows.
     void everyWindowOnceInItsPlace()
     {
         QSet<Form *> windows;
         QSet<QPair<int, QString>> keys;
-        QMap<int, int> onButton;
+        QMap<int, int> atPlace;
         for (const ModelWindow &w : modelWindows()) {
             const QString name = w.form().objectName();
             QVERIFY2(!windows.contains(&w.form()), qPrintable(name));
@@ -77,16 +77,18 @@ private slots:
             QVERIFY2(w.open, qPrintable(name));
             const MenuControl *control = windowcases::menuControlOf(w);
             QVERIFY2(control, qPrintable(name));
+            ++atPlace[int(w.place)];
             if (control->label) {
                 QVERIFY2(w.key && *w.key, qPrintable(name));
                 QVERIFY2(!keys.contains({int(w.place), w.key}), w.key);
                 keys << QPair<int, QString>{int(w.place), w.key};
             } else {
                 QVERIFY2(!w.key, qPrintable(name));
-                QVERIFY2(++onButton[int(w.place)] == 1, qPrintable(name));
+                QVERIFY2(atPlace[int(w.place)] == 1, qPrintable(name));
             }
         }
-        QCOMPARE(windows.size(), 55);
+        for (const MenuControl &control : partStressMenu())
+            if (control.place) QVERIFY2(atPlace.value(int(*control.place)) > 0, control.name);
     }
 
     // Each window of the table opens through the menu: its key picked in
@@ -114,16 +116,22 @@ private slots:
     // Every window of the table has its row in a family's table of window
     // cases, so that the checks that all windows share run over it; the row
     // names the window's key and the menu's list or button as the table
-    // does.
+    // does. Every row of those tables drives a window of the table: a window
+    // dropped from the table does not go unnoticed.
     void everyWindowHasItsCases()
     {
+        QSet<const Form *> registered;
         for (const ModelWindow &w : modelWindows()) {
             const QString name = w.form().objectName();
+            registered << &w.form();
             const windowcases::WindowCase *found = windowcases::caseOf(w.form());
             QVERIFY2(found, qPrintable(name + " has no window-case row"));
             QCOMPARE(found->family->menuList, windowcases::menuControlOf(w)->name);
             if (w.key) QCOMPARE(found->key, w.key);
         }
+        for (const windowcases::CaseTable *t : windowcases::caseTables())
+            for (const windowcases::WindowCase &c : t->windows())
+                QVERIFY2(registered.contains(&c.window()), qPrintable(c.window().objectName() + " is not in the table"));
     }
 
     void fitsTheScreen_data() { addWindowRows(); }

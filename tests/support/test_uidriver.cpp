@@ -2,12 +2,12 @@
 // that a list lacks and a window that does not become active fail the test
 // that met them, at the test's line and with the names, and the test program
 // goes on with the next test. The failing tests run in a child process of
-// this program (argument --failing), whose report is read here.
+// this program (argument --failing), whose report is read here. And the
+// arguments that run a part of a test program's functions.
 #include "tests/support/uidriver.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <cstring>
@@ -89,14 +89,12 @@ class TestUiDriver : public QObject {
 private slots:
     void failuresStayInTheirTest()
     {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {"--failing"});
-        QVERIFY(child.waitForFinished(60000));
-        const QString report = QString::fromUtf8(child.readAll());
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit, qPrintable(report));
+        const ChildRun child = runThisProgram({"--failing"});
+        QVERIFY(child.finished);
+        const QString &report = child.output;
+        QVERIFY2(child.status == QProcess::NormalExit, qPrintable(report));
         // QtTest's exit code: the number of failed tests.
-        QCOMPARE(child.exitCode(), 4);
+        QCOMPARE(child.exitCode, 4);
         const struct {
             const char *test, *message, *line;
         } failures[] = {
@@ -119,6 +117,34 @@ private slots:
         QVERIFY2(!report.contains("reached after"), qPrintable(report));
         QVERIFY2(report.contains("PASS   : FailingTests::testAfterTheFailuresRuns()"), qPrintable(report));
         QVERIFY2(report.contains("Totals: 3 passed, 4 failed"), qPrintable(report));
+    }
+
+    // "-except" stands for every other test function of the class, in the
+    // order of the class; a name that is no test function, or no function
+    // left, stops the program before any test runs.
+    void exceptNamesTheOtherFunctions_data()
+    {
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList all{"missingControlEndsTheTest", "missingControlInAHelperFailsTheTest",
+                              "missingItemFailsTheTest", "windowThatDoesNotBecomeActiveFailsTheTest",
+                              "testAfterTheFailuresRuns"};
+        QTest::newRow("none") << QStringList{"-o", "x"} << QStringList{"-o", "x"};
+        QTest::newRow("two") << QStringList{"-except", "missingItemFailsTheTest,testAfterTheFailuresRuns", "-o", "x"}
+                             << QStringList{"-o", "x", all[0], all[1], all[3]};
+        QTest::newRow("unknown") << QStringList{"-except", "missingItemFailsTheTest,noSuchTest"} << QStringList();
+        QTest::newRow("all") << QStringList{"-except", all.join(",")} << QStringList();
+    }
+    void exceptNamesTheOtherFunctions()
+    {
+        QFETCH(QStringList, given);
+        QFETCH(QStringList, expected);
+        QList<QByteArray> texts{"test_uidriver"};
+        for (const QString &g : given) texts << g.toUtf8();
+        QList<char *> argv;
+        for (QByteArray &t : texts) argv << t.data();
+        const QStringList arguments = testArguments(FailingTests::staticMetaObject, int(argv.size()), argv.data());
+        QCOMPARE(arguments, expected.isEmpty() ? QStringList() : QStringList{"test_uidriver"} + expected);
     }
 };
 

@@ -107,9 +107,11 @@ void openTestDataSource(bool withShippedRows)
     writeFile(dir + QStringLiteral("/odbcinst.ini"),
               "[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=libsqlite3odbc.so\n"
               "[PostgreSQL Unicode]\nDescription=PostgreSQL ODBC driver\nDriver=psqlodbcw.so\n");
+    // The SQLite file commits without waiting for the disk: a test's file
+    // outlives no crash, and the suite would mostly wait on its commits.
     writeFile(dir + QStringLiteral("/odbc.ini"),
               postgres ? postgresDataSource(testPostgresServer())
-                       : QStringLiteral("[vokar]\nDriver=SQLite3\nDatabase=%1\nNoCreat=1\n")
+                       : QStringLiteral("[vokar]\nDriver=SQLite3\nDatabase=%1\nNoCreat=1\nSyncPragma=OFF\n")
                              .arg(testDatabaseFile())
                              .toUtf8());
     writeFile(testDatabaseFile(), QByteArray());

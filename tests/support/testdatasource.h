@@ -1,7 +1,8 @@
 #pragma once
 // A data source of the test's own: a fresh SQLite file in a temporary folder,
 // reached through ODBC under the name "vokar" by an ODBC configuration that
-// the test writes itself, so a user's data is never touched.
+// the test writes itself, so a user's data is never touched. Its commits do
+// not wait for the disk.
 #include "core/platform/datasource.h"
 
 #include <QSqlDatabase>

@@ -3,7 +3,6 @@
 #include "core/platform/numbers.h"
 
 #include <QAbstractButton>
-#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
@@ -11,12 +10,15 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTemporaryFile>
 #include <QTimer>
+#include <cstdio>
+#include <functional>
 
 namespace {
 // The watchers alive, the newest last: only the newest answers.
@@ -25,16 +27,34 @@ QList<MessageWatcher *> &watchers()
     static QList<MessageWatcher *> list;
     return list;
 }
+
+// Calls `shown` each time a message box is shown.
+class MessageBoxShown : public QObject {
+public:
+    explicit MessageBoxShown(std::function<void()> shown) : shown_(std::move(shown)) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox *>(object)) shown_();
+        return false;
+    }
+
+private:
+    std::function<void()> shown_;
+};
 } // namespace
 
 MessageWatcher::MessageWatcher(QList<QMessageBox::StandardButton> answers)
     : answers_(std::move(answers)), timer_(new QTimer)
 {
     watchers().append(this);
-    QObject::connect(timer_, &QTimer::timeout, [this] {
+    const auto answer = [this] {
         if (watchers().last() == this) poll();
-    });
+    };
+    QObject::connect(timer_, &QTimer::timeout, answer);
     timer_->start(5);
+    shown_ = new MessageBoxShown(answer);
 }
 
 MessageWatcher::~MessageWatcher()
@@ -42,6 +62,7 @@ MessageWatcher::~MessageWatcher()
     watchers().removeAll(this);
     timer_->stop();
     delete timer_;
+    delete shown_;
 }
 
 // Answers a message box that no test is watching for, so that it does not
@@ -312,17 +333,17 @@ QStringList narrowValueLabels(QWidget *window)
 
 namespace {
 
-// Whether a list of the window that fits itself to its items has that still
-// to do: Qt fits it a moment after its items change, by a timer of the
-// list's popup.
-bool listsStillFitting(QWidget *window)
+// Whether the lists of the window that fit themselves to their items are at
+// least as large as their items ask, within their greatest size (a layout
+// may stretch them beyond).
+bool listsFitted(QWidget *window)
 {
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    for (QComboBox *list : window->findChildren<QComboBox *>())
-        if (list->sizeAdjustPolicy() == QComboBox::AdjustToContents
-            && !dispatcher->registeredTimers(list->view()->parentWidget()).isEmpty())
-            return true;
-    return false;
+    for (QComboBox *list : window->findChildren<QComboBox *>()) {
+        if (list->sizeAdjustPolicy() != QComboBox::AdjustToContents || !list->isVisible()) continue;
+        const QSize asked = list->sizeHint().boundedTo(list->maximumSize());
+        if (list->width() < asked.width() || list->height() < asked.height()) return false;
+    }
+    return true;
 }
 
 // Counts the layout requests that the application delivers while it lives.
@@ -339,18 +360,21 @@ protected:
     }
 };
 
-// Waits until the window's lists have fitted themselves to their items and
-// the window has laid them out in turn: a pass over the pending events that
-// lays nothing out any more. False where a list did not fit itself.
+// Waits until the window is laid out for what its lists hold: a pass over
+// the pending events, and over those that the pass posted, lays nothing out
+// any more, and the lists have fitted themselves to their items. False
+// where a list did not fit itself.
 bool settle(QWidget *window)
 {
-    const bool fitted = QTest::qWaitFor([window] { return !listsStillFitting(window); });
-    LayoutRequests requests;
-    do {
-        requests.count = 0;
-        QCoreApplication::processEvents();
-    } while (requests.count > 0);
-    return fitted;
+    return QTest::qWaitFor([window] {
+        LayoutRequests requests;
+        do {
+            requests.count = 0;
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents();
+        } while (requests.count > 0);
+        return listsFitted(window);
+    });
 }
 
 } // namespace
@@ -383,6 +407,50 @@ QStringList changedByMaximising(QWidget *window)
     window->showNormal();
     QApplication::processEvents();
     return changed;
+}
+
+ChildRun runThisProgram(const QStringList &arguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    ChildRun run;
+    run.finished = child.waitForFinished(60000);
+    run.status = child.exitStatus();
+    run.exitCode = child.exitCode();
+    run.output = QString::fromUtf8(child.readAll());
+    return run;
+}
+
+QStringList testArguments(const QMetaObject &testClass, int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const qsizetype at = arguments.indexOf(QStringLiteral("-except"));
+    if (at < 0) return arguments;
+    const QStringList except = arguments.value(at + 1).split(u',', Qt::SkipEmptyParts);
+    arguments.remove(at, std::min<qsizetype>(2, arguments.size() - at));
+    // QtTest's test functions: the private slots without arguments, but for
+    // the data functions and the four it calls around them.
+    static const QStringList aroundTests{"initTestCase", "cleanupTestCase", "init", "cleanup"};
+    QStringList functions;
+    for (int i = 0; i < testClass.methodCount(); ++i) {
+        const QMetaMethod m = testClass.method(i);
+        const QString name = QString::fromLatin1(m.name());
+        if (m.methodType() == QMetaMethod::Slot && m.access() == QMetaMethod::Private && m.parameterCount() == 0
+            && m.returnType() == QMetaType::Void && !name.endsWith("_data") && !aroundTests.contains(name))
+            functions << name;
+    }
+    for (const QString &name : except) {
+        if (functions.removeAll(name) > 0) continue;
+        std::fprintf(stderr, "-except: %s is no test function of %s\n", qPrintable(name), testClass.className());
+        return {};
+    }
+    if (functions.isEmpty()) {
+        std::fprintf(stderr, "-except: no test function of %s is left\n", testClass.className());
+        return {};
+    }
+    return arguments + functions;
 }
 
 void useOffscreenPlatform(QSize screen)

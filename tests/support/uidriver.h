@@ -3,6 +3,7 @@
 // appear meanwhile.
 #include <QApplication>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRect>
 #include <QString>
 #include <QTest>
@@ -22,9 +23,10 @@ struct SeenMessage {
     QMessageBox::StandardButtons buttons;
 };
 
-// Watches for message boxes while it lives: records each one and answers it
-// with the next of the given answers, or with OK (No for a question) when
-// none is left.
+// Watches for message boxes while it lives: records each one as it is shown
+// (and any it finds open, every few milliseconds) and answers it with the
+// next of the given answers, or with OK (No for a question) when none is
+// left.
 class MessageWatcher {
 public:
     explicit MessageWatcher(QList<QMessageBox::StandardButton> answers = {});
@@ -40,6 +42,7 @@ private:
     QList<QMessageBox::StandardButton> answers_;
     QList<SeenMessage> seen_;
     QTimer *timer_;
+    QObject *shown_;
 };
 
 // Installed by VOKAR_TEST_MAIN: a message box that appears while no
@@ -156,10 +159,28 @@ bool noWindowVisible();
 // where one is given (the platform's own is 800x800).
 void useOffscreenPlatform(QSize screen = QSize());
 
+// This test program run again as a child process with the given arguments
+// (a mode of its own, such as a set of tests meant to fail), for at most a
+// minute: whether it finished, how, and what it wrote on its output and its
+// error output together.
+struct ChildRun {
+    bool finished = false;
+    QProcess::ExitStatus status = QProcess::NormalExit;
+    int exitCode = 0;
+    QString output;
+};
+ChildRun runThisProgram(const QStringList &arguments);
+
+// The arguments of a test program for QtTest, where "-except f,g" stands for
+// every test function of the class but f and g (the part of a long program
+// that runs beside its other parts, each in a ctest entry of its own). Empty,
+// said on the error output, where f or g is no test function of the class.
+QStringList testArguments(const QMetaObject &testClass, int argc, char **argv);
+
 // Runs a window test: Qt's offscreen platform (with one screen of the given
 // size where one is given), no quitting when the last window closes (the
 // test checks what stays visible instead), and a failed test for any message
-// box that no test watches for.
+// box that no test watches for. The arguments are QtTest's, and "-except".
 template <class TestClass>
 int runWindowTest(int argc, char **argv, QSize screen = QSize())
 {
@@ -168,7 +189,8 @@ int runWindowTest(int argc, char **argv, QSize screen = QSize())
     QApplication::setQuitOnLastWindowClosed(false);
     watchForUnexpectedMessages();
     TestClass test;
-    return QTest::qExec(&test, argc, argv);
+    const QStringList arguments = testArguments(TestClass::staticMetaObject, argc, argv);
+    return arguments.isEmpty() ? 2 : QTest::qExec(&test, arguments);
 }
 
 // main() of a window test.

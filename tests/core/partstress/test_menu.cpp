@@ -274,7 +274,7 @@ private slots:
 
     void activateEmptiesEveryTextAndKeepsTheItems()
     {
-        wire(nullptr, nullptr); // no pick opens a window
+        wire(nullptr, [](Form *) {}); // no pick opens a window
         const QStringList picks{"Transistors, Unijunction", "Fixed Mica", "Fixed Film", "Low Frequency",
                                 "PLA and PAL", "coils", "relays"};
         const QStringList names{"Cmb_TR1", "cmbcap", "cmbres", "cmbD", "cmbM", "cmbCOILS", "cmbrel"};

@@ -952,10 +952,13 @@ private slots:
         QElapsedTimer started;
         started.start();
         startLoader(loader, {testDataDir()});
-        const QString loaderSessions = "select count(*) from pg_stat_activity where usename = ?"
-                                       " and pid <> pg_backend_pid()";
-        QTRY_VERIFY_WITH_TIMEOUT(count(loaderSessions, testLogin()) > 0, 5000);
-        QTest::qWait(500);
+        // The loader has met the held table: its session's last statement
+        // is its lock of the tables, refused, or the rollback after it; it
+        // tries again meanwhile.
+        const QString refusedLoader = "select count(*) from pg_stat_activity where usename = ?"
+                                      " and pid <> pg_backend_pid()"
+                                      " and (query ilike '%lock table %' or query ilike 'rollback%')";
+        QTRY_VERIFY_WITH_TIMEOUT(count(refusedLoader, testLogin()) > 0, 5000);
         QElapsedTimer read;
         read.start();
         const std::optional<QStringList> environments = fillKeyList("envir", "envir_c");

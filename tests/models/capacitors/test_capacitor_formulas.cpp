@@ -14,9 +14,12 @@
 #include <cmath>
 #include <type_traits>
 
+#include "core/partstress/menu.h"
 #include "core/partstress/product.h"
 #include "models/capacitors/capacitorformulas.h"
+#include "models/registry.h"
 #include "tests/support/approx.h"
+#include "tests/support/uidriver.h"
 
 namespace {
 
@@ -45,7 +48,7 @@ class TestCapacitorFormulas : public QObject
     Q_OBJECT
 
 private slots:
-    void nineteenWindows();
+    void oneModelPerWindow();
     void baseRateToThreeFigures_data();
     void baseRateToThreeFigures();
     void baseRateAgainstHandbook_data();
@@ -63,14 +66,20 @@ private slots:
     void styleTextsMatchExactly();
 };
 
-void TestCapacitorFormulas::nineteenWindows()
+// The capacitor windows of the models' table and the models are one to one,
+// by the window's class name.
+void TestCapacitorFormulas::oneModelPerWindow()
 {
-    const QStringList windows = {"frmC1",  "frmC2",  "frmc3",  "frmc4",  "frmC5",
-                                 "frmc6",  "frmc7",  "frmc8",  "frmc9",  "frmc10",
-                                 "frmc11", "frmc12", "frmc13", "frmc14", "frmc15",
-                                 "frmc16", "frmc17", "frmc18", "frmc19"};
-    QCOMPARE(int(capacitorModels().size()), windows.size());
+    QStringList windows;
+    for (const ModelWindow &w : modelWindows())
+        if (w.place == MenuPlace::Capacitors) windows << w.form().objectName();
+    QVERIFY(!windows.isEmpty());
     for (const QString &w : windows) QVERIFY2(capacitorModel(w), qPrintable(w));
+    QStringList models;
+    for (const CapacitorModel &m : capacitorModels()) models << QString::fromLatin1(m.window);
+    windows.sort();
+    models.sort();
+    QCOMPARE(models, windows);
     QVERIFY(!capacitorModel("frmc1")); // class names compare exactly
     // The four variable and gas or vacuum windows have no capacitance box.
     for (const char *w : {"frmc16", "frmc17", "frmc18", "frmc19"})
@@ -440,5 +449,6 @@ void TestCapacitorFormulas::styleTextsMatchExactly()
     QVERIFY(model("frmc13").hasStyleList());
 }
 
-QTEST_GUILESS_MAIN(TestCapacitorFormulas)
+// The models' table makes its windows: the test runs with widgets.
+VOKAR_TEST_MAIN(TestCapacitorFormulas)
 #include "test_capacitor_formulas.moc"

@@ -1,4 +1,4 @@
-// The nineteen capacitor windows through their real widgets, opened as the
+// The capacitor windows through their real widgets, opened as the
 // menu opens them, on the shipped reference data: what only some windows do.
 // The checks that every model window shares run over the capacitor case
 // table (capacitorcases.cpp) in test_model_windows.
@@ -20,6 +20,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -67,6 +69,16 @@ const QList<HandCase> &handCases()
     return cases;
 }
 
+// A capacitor window whose class name names no model.
+class frmNoModel : public CapacitorForm {
+public:
+    frmNoModel()
+        : CapacitorForm({.window = "frmNoModel", .caption = "No model", .qualityTable = "CPQ_1",
+                         .armedByQuality = true, .count = "txtn", .calculate = "cmdcalc", .result = "lblres"})
+    {
+    }
+};
+
 const WindowCase &caseOf(const QString &window)
 {
     for (const WindowCase &c : windows())
@@ -94,6 +106,20 @@ class TestCapacitorWindows : public QObject {
 private slots:
     void initTestCase() { openTestDataSource(true); }
     void init() { resetRun(); }
+
+    // A window whose class name has no model stops the program as it is
+    // made, naming it, in every build. It is made in a child process of
+    // this program (argument --without-model).
+    void windowWithoutModelStopsTheProgram()
+    {
+        const ChildRun child = runThisProgram({"--without-model"});
+        QVERIFY(child.finished);
+        const QString &said = child.output;
+        QVERIFY2(child.status == QProcess::CrashExit, qPrintable(said));
+        QVERIFY2(said.contains("The capacitor window frmNoModel has no model: capacitorModels() has no row of that name."),
+                 qPrintable(said));
+        QVERIFY2(!said.contains("made"), qPrintable(said));
+    }
 
     // Every item of the menu's capacitor list is a window of the table.
     void menuListsEveryWindow()
@@ -397,5 +423,15 @@ private slots:
     }
 };
 
-VOKAR_TEST_MAIN(TestCapacitorWindows)
+int main(int argc, char **argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "--without-model") == 0) {
+        useOffscreenPlatform();
+        QApplication app(argc, argv);
+        frmNoModel window;
+        std::puts("made");
+        return 0;
+    }
+    return runWindowTest<TestCapacitorWindows>(argc, argv);
+}
 #include "test_capacitor_windows.moc"

@@ -64,16 +64,20 @@ private slots:
     void initTestCase() { openTestDataSource(true); }
     void init() { resetRun(); }
 
-    // Every item of the menu's transistor and diode lists opens its window,
-    // which reads its environment factor under the menu's text and lists its
-    // qualities.
+    // The menu's transistor and diode lists offer every window of the table
+    // in both environments, and each item opens its window, which reads its
+    // environment factor under the menu's text and lists its qualities.
     void everyMenuItemOpensItsWindow()
     {
         for (const QString &environment : {QString("GF"), QString("CL")}) {
             frmPSM_base &menu = showMenu(environment);
             for (const char *listName : {"Cmb_TR1", "cmbD"}) {
                 const QStringList items = itemsOf(control<PickList>(&menu, listName));
-                QCOMPARE(items.size(), QString(listName) == "cmbD" ? 2 : 7);
+                qsizetype offered = 0;
+                for (const WindowCase &c : windows())
+                    if (qstrcmp(c.family->menuList, listName) == 0) ++offered;
+                QVERIFY(offered > 0);
+                QCOMPARE(items.size(), offered);
                 for (const QString &item : items) {
                     const WindowCase &c = windowCase(item);
                     activate(&menu);
