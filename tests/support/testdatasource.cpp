@@ -3,6 +3,7 @@
 #include "core/platform/dataloader.h"
 #include "core/platform/datasource.h"
 #include "core/platform/form.h"
+#include "core/platform/sqlscript.h"
 #include "core/program.h"
 #include "core/runvalues.h"
 #include "models/registry.h"
