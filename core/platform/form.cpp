@@ -491,7 +491,8 @@ void Form::scrollWithin(const QSize &room, const QSize &natural)
         const QSize partSize = part->sizeHint();
         const QSize shown = QSize(partSize.width() + (down ? bar : 0), partSize.height() + (across ? bar : 0))
                                 .boundedTo(room - (natural - partSize));
-        part->parentWidget()->layout()->replaceWidget(part, area);
+        // The layout hands back the item that held the part: it is ours to delete.
+        delete part->parentWidget()->layout()->replaceWidget(part, area);
         area->setWidget(part);
         part->resize(partSize);
         area->setFixedSize(shown);
