@@ -1,6 +1,7 @@
 #include "core/partcount/partcountstep.h"
 
 #include "core/platform/datasource.h"
+#include "core/platform/fieldreading.h"
 #include "core/platform/messages.h"
 #include "core/platform/numbers.h"
 #include "core/runvalues.h"

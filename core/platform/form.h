@@ -86,16 +86,6 @@ private:
     void unload();
     // Sizes the window to what its controls ask, within its screen.
     void layOut();
-    // A window larger than the room its screen has for it: a resizable one is
-    // made smaller; a fixed-size one gives up spacing, then narrows its
-    // widest lists, and scrolls only where that is not enough.
-    void fitIntoScreen();
-    // Puts the controls that still reach past the room into an area that
-    // scrolls: the scrolling part where the window has one, else the body.
-    void scrollWithin(const QSize &room, const QSize &natural);
-    // Moves the window, frame included, into its screen's available area
-    // where it reaches past it.
-    void keepOnScreen();
 
     QWidget *body_ = nullptr;
     QWidget *scroller_ = nullptr; // holds the body, or its scrolling part, where the screen is too small
@@ -125,18 +115,3 @@ Form &formRef()
 {
     return form<T>();
 }
-
-// The room the frame takes around a window. A window manager frames the
-// program's windows alike, and a frame is known only once its window is
-// shown: the window's own where it is shown, else that of another window of
-// the program that is, else the last one seen (none before the first).
-QMargins frameMargins(const QWidget *window);
-
-// Centres the window, frame included, on its screen, computed in twips (15
-// to a pixel).
-void centreOnScreen(QWidget *window);
-
-// The most room a window takes, frame included: a full-HD screen at 150 %
-// less a title bar and a task bar. A list is as wide as its longest item
-// where its window fits this room, and that of its screen, with it.
-inline constexpr QSize widestWindow(1280, 690);

@@ -1,6 +1,7 @@
 #include "core/report/reportdata.h"
 
 #include "core/platform/datasource.h"
+#include "core/platform/fieldreading.h"
 #include "core/platform/numbers.h"
 
 QString valueText(const QVariant &field)

@@ -1,8 +1,10 @@
 #include "core/report/reportwindow.h"
 
 #include "core/platform/datasource.h"
+#include "core/platform/fieldreading.h"
 #include "core/platform/messages.h"
 #include "core/platform/numbers.h"
+#include "core/platform/screenfit.h"
 #include "core/runvalues.h"
 #include "core/report/printedreport.h"
 #include "core/platform/widgets.h"

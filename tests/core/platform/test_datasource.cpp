@@ -1,6 +1,7 @@
 // The query operations against a real ODBC data source.
 #include "core/platform/dataloader.h"
 #include "core/platform/datasource.h"
+#include "core/platform/fieldreading.h"
 #include "core/platform/sqlscript.h"
 #include "core/runvalues.h"
 #include "tests/support/testdatasource.h"
