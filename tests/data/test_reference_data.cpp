@@ -397,7 +397,18 @@ void TestReferenceData::noOtherTablesAndWorkTableStartsEmpty()
 
     QSet<QString> actual;
     for (const QString &name : dbConnection().tables(QSql::Tables)) actual << name.toLower();
-    QCOMPARE(actual, expected);
+    const auto sorted = [](const QSet<QString> &names) {
+        QStringList list(names.begin(), names.end());
+        list.sort();
+        return list.join(QStringLiteral(", "));
+    };
+    const QSet<QString> missing = QSet<QString>(expected).subtract(actual);
+    const QSet<QString> extra = QSet<QString>(actual).subtract(expected);
+    QVERIFY2(missing.isEmpty() && extra.isEmpty(),
+             qPrintable(QStringLiteral("tables missing from the data source: %1; tables the program does not "
+                                       "read: %2")
+                            .arg(missing.isEmpty() ? QStringLiteral("none") : sorted(missing),
+                                 extra.isEmpty() ? QStringLiteral("none") : sorted(extra))));
 
     const auto rows = fetch(QStringLiteral("select wt_name, wt_caption, wt_sub, wt_value from work_table"));
     QVERIFY2(rows.isEmpty(), "work_table ships with rows");
@@ -586,35 +597,34 @@ void TestReferenceData::qualityListsRiseFromBestToWorst_data()
     // the same section), checked apart from the others.
     QTest::addColumn<QString>("ownFamily");
 
-    const QStringList quality = {
-        QStringLiteral("res_pq"), QStringLiteral("Cap_pQ"), QStringLiteral("tr_345"),
-        QStringLiteral("Con_inter_pq"), QStringLiteral("QR1"), QStringLiteral("QR2"),
-        QStringLiteral("QR3_4"), QStringLiteral("QR5"), QStringLiteral("QR8"), QStringLiteral("QR9"),
-        QStringLiteral("QR10"), QStringLiteral("QR11"), QStringLiteral("QR12"), QStringLiteral("QR13"),
-        QStringLiteral("QR14"), QStringLiteral("QR15"), QStringLiteral("CPQ_1"), QStringLiteral("CPQ_2"),
-        QStringLiteral("CPQ_3"), QStringLiteral("CPQ_4"), QStringLiteral("CPQ_7"),
-        QStringLiteral("CPQ_8"), QStringLiteral("CPQ_910"), QStringLiteral("CPQ_11_13"),
-        QStringLiteral("CPQ_12"), QStringLiteral("CPQ_13"), QStringLiteral("CPQ_14"),
-        QStringLiteral("CPQ_15_17"), QStringLiteral("CPQ_16"), QStringLiteral("CPQ_18"),
-        QStringLiteral("CPQ_19"), QStringLiteral("TR_pq_PSM1234"), QStringLiteral("QD3"),
-        QStringLiteral("Qmicro"), QStringLiteral("Q_coil"), QStringLiteral("QRel")};
-    for (const QString &name : quality) {
-        const TableInfo &t = *findTable(name);
-        QTest::newRow(qPrintable(name)) << name << t.keyColumns.first() << t.numberColumns.first() << QString();
+    // A list whose factor is a quality factor, in a column named after it
+    // (pq, or qf in the part count's transistor and connection tables), is
+    // a quality list: a new quality table is checked as soon as it is in
+    // the catalogue. Rows whose key holds the text of ownFamily below are
+    // checked apart.
+    const QHash<QString, QString> ownFamilies = {
+        // 6.2: Schottky barrier and point contact diodes have their own JAN and Lower.
+        {QStringLiteral("QD1"), QStringLiteral("Schottky")},
+        // 10.5 and 10.6 share the table; level S has a row per style (CFR, then CRH).
+        {QStringLiteral("CPQ_56"), QStringLiteral("(CRH)")},
+        // 17.1: the grades apply to crimp connections; other types take 1.0.
+        {QStringLiteral("con_qf"), QStringLiteral("non-crimp")},
+    };
+    const QStringList qualityColumns = {QStringLiteral("pq"), QStringLiteral("qf"), QStringLiteral("qf_tr")};
+    int lists = 0;
+    for (const TableInfo &t : catalogue()) {
+        if (t.shape != Shape::List) continue;
+        // A table of several lists pairs each key column with its factor.
+        for (int i = 0; i < t.keyColumns.size(); ++i) {
+            if (!qualityColumns.contains(t.numberColumns.value(i).toLower())) continue;
+            const QString row = t.keyColumns.size() == 1 ? t.table : t.table + u' ' + t.keyColumns[i];
+            QTest::newRow(qPrintable(row)) << t.table << t.keyColumns[i] << t.numberColumns[i]
+                                           << ownFamilies.value(t.table);
+            ++lists;
+        }
     }
-    QTest::newRow("TR_6789 part count") << QStringLiteral("TR_6789") << QStringLiteral("q_tr")
-                                        << QStringLiteral("qf_tr") << QString();
-    QTest::newRow("TR_6789 part stress") << QStringLiteral("TR_6789") << QStringLiteral("quality")
-                                         << QStringLiteral("pq") << QString();
-    // 6.2: Schottky barrier and point contact diodes have their own JAN and Lower.
-    QTest::newRow("QD1") << QStringLiteral("QD1") << QStringLiteral("quality") << QStringLiteral("pq")
-                         << QStringLiteral("Schottky");
-    // 10.5 and 10.6 share the table; level S has a row per style (CFR, then CRH).
-    QTest::newRow("CPQ_56") << QStringLiteral("CPQ_56") << QStringLiteral("quality") << QStringLiteral("pq")
-                            << QStringLiteral("(CRH)");
-    // 17.1: the grades apply to crimp connections; other types take 1.0.
-    QTest::newRow("con_qf") << QStringLiteral("con_qf") << QStringLiteral("qgrade") << QStringLiteral("qf")
-                            << QStringLiteral("non-crimp");
+    // The handbook's quality tables, those of the part count among them.
+    QVERIFY2(lists >= 40, qPrintable(QStringLiteral("only %1 quality lists in the catalogue").arg(lists)));
 }
 
 void TestReferenceData::qualityListsRiseFromBestToWorst()
