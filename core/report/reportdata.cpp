@@ -29,7 +29,8 @@ QString valueText(const QVariant &field)
 
 namespace {
 
-// The rows of a query of wt_caption, wt_sub and wt_value.
+// The rows of a query of wt_caption, wt_sub and wt_value (a query without
+// wt_value gives rows without a value).
 std::optional<ReportData> rowsOf(const QString &query, const QVariantList &values)
 {
     if (!openQuery(query, values)) return std::nullopt;
@@ -62,7 +63,7 @@ std::optional<ReportData> circuitRows(const QString &circuit)
     return rowsOf(QStringLiteral("select wt_caption, wt_sub, wt_value from work_table where wt_name = ?"), {circuit});
 }
 
-std::optional<ReportData> everyCircuitsRows()
+std::optional<ReportData> recordedTexts()
 {
-    return rowsOf(QStringLiteral("select wt_caption, wt_sub, wt_value from work_table"), {});
+    return rowsOf(QStringLiteral("select distinct wt_caption, wt_sub from work_table"), {});
 }

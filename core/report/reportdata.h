@@ -28,6 +28,8 @@ QString valueText(const QVariant &field);
 // The rows of work_table whose wt_name equals the circuit, in the data
 // source's order, and their sum. No value after a failed query (reported).
 std::optional<ReportData> circuitRows(const QString &circuit);
-// The rows of work_table of every circuit. No value after a failed query
-// (reported).
-std::optional<ReportData> everyCircuitsRows();
+// Each pair of wt_caption and wt_sub that work_table holds, of every circuit,
+// once, with no value: as many as the model windows' captions and their
+// sub-types allow, however many rows the table holds. No value after a
+// failed query (reported).
+std::optional<ReportData> recordedTexts();
