@@ -311,10 +311,8 @@ void Form1::onLoad()
         cmbName->addItem(fieldText(set.field(QStringLiteral("wt_name"))));
     // The window opens as wide as the columns of any of its circuits ask,
     // within the screen, so that a pick does not move it or its buttons. The
-    // captions and sub-types are read once each, not row by row; the value
-    // column's header is wider than the short text of any single-precision
-    // rate (at most 13 characters), and a wider text of a rate kept in double
-    // precision widens the window to the right at its pick.
+    // captions and sub-types are read once each, not row by row, and the
+    // value column holds the longest text of a rate.
     const std::optional<ReportData> texts = recordedTexts();
     if (!texts) return; // reported by the data layer
     mshg1->sizeColumns(*texts, widestColumns(screen()->availableGeometry().left()));

@@ -307,6 +307,8 @@ private slots:
             resetRun();
             record("board", "Fixed Film", "RLR,RL - MIL-R-39017", 0.5);
             record("board", "Fixed Mica", QVariant(), 0.25);
+            // A rate kept in double precision, whose text is the widest.
+            record("board", "Variable Wirewound", "RR", -1.23456789012345e-05);
             recordRows("kept", others, 0.25, 200);
             int rows = 0;
             sqlite3_trace_v2(program, SQLITE_TRACE_ROW, &countRow, &rows);
