@@ -76,8 +76,8 @@ QList<QStringList> plainRows() { return plainRows(rowsQuery, {circuit}); }
 
 // The plain baseline of the report's opening: a window of the same controls
 // running the statements of the report's opening, its list filled with the
-// circuit names and the distinct texts of the rows read, shown in the middle
-// of the screen with its events handled.
+// circuit names and each caption and sub-type read with its least and
+// greatest value, shown in the middle of the screen with its events handled.
 [[gnu::noinline]] QWidget *openPlainReport(const QSize &gridMinimum)
 {
     auto *window = new QWidget;
@@ -99,7 +99,8 @@ QList<QStringList> plainRows() { return plainRows(rowsQuery, {circuit}); }
         names->addItem(row[0]);
     names->setCurrentIndex(-1);
     layout->addWidget(names);
-    plainRows(QStringLiteral("select distinct wt_caption, wt_sub from work_table"));
+    plainRows(QStringLiteral("select wt_caption, wt_sub, min(wt_value) as low, max(wt_value) as high "
+                             "from work_table group by wt_caption, wt_sub"));
     auto *grid = new QTableWidget(0, 3, window);
     grid->setMinimumSize(gridMinimum);
     QSizePolicy keepPlace = grid->sizePolicy();
