@@ -63,7 +63,36 @@ std::optional<ReportData> circuitRows(const QString &circuit)
     return rowsOf(QStringLiteral("select wt_caption, wt_sub, wt_value from work_table where wt_name = ?"), {circuit});
 }
 
-std::optional<ReportData> everyCircuitsRows()
+std::optional<ReportData> recordedTexts()
 {
-    return rowsOf(QStringLiteral("select wt_caption, wt_sub, wt_value from work_table"), {});
+    // Each pair once, with its least and greatest value: a pair whose rates
+    // are kept in double precision shows one of them as a double.
+    if (!openQuery(QStringLiteral("select wt_caption, wt_sub, min(wt_value) as low, max(wt_value) as high "
+                                  "from work_table group by wt_caption, wt_sub"),
+                   {}))
+        return std::nullopt;
+    ReportData data;
+    bool doubles = false;
+    for (SharedRecordset &set = sharedRecordset(); !set.atEnd(); set.moveNext()) {
+        ReportRow row;
+        row.caption = fieldText(set.field(QStringLiteral("wt_caption")));
+        row.sub = fieldText(set.field(QStringLiteral("wt_sub")));
+        for (const QString &end : {QStringLiteral("low"), QStringLiteral("high")}) {
+            const QVariant value = set.field(end);
+            const QString text = valueText(value);
+            doubles = doubles || (!text.isEmpty() && text != shortText(float(value.toDouble())));
+        }
+        data.rows.append(row);
+    }
+    // The value column holds any rate of the precisions that the table
+    // keeps: the longest short texts of each, however many rows hold them.
+    for (const Precision p : {Precision::Single, Precision::Double}) {
+        if (p == Precision::Double && !doubles) break;
+        for (const QString &longest : longestShortTexts(p)) {
+            ReportRow row;
+            row.value = longest;
+            data.rows.append(row);
+        }
+    }
+    return data;
 }

@@ -28,6 +28,11 @@ QString valueText(const QVariant &field);
 // The rows of work_table whose wt_name equals the circuit, in the data
 // source's order, and their sum. No value after a failed query (reported).
 std::optional<ReportData> circuitRows(const QString &circuit);
-// The rows of work_table of every circuit. No value after a failed query
+// The texts that the report's columns may have to show, of every circuit:
+// each pair of wt_caption and wt_sub that work_table holds, once, and the
+// longest texts of a single-precision rate, and of a double-precision one
+// where the table keeps such a rate (as its least or greatest of a pair). As
+// many rows as the model windows' captions and their sub-types allow,
+// however many rows the table holds. No value after a failed query
 // (reported).
-std::optional<ReportData> everyCircuitsRows();
+std::optional<ReportData> recordedTexts();

@@ -312,10 +312,12 @@ void Form1::onLoad()
     for (SharedRecordset &set = sharedRecordset(); !set.atEnd(); set.moveNext())
         cmbName->addItem(fieldText(set.field(QStringLiteral("wt_name"))));
     // The window opens as wide as the columns of any of its circuits ask,
-    // within the screen, so that a pick does not move it or its buttons.
-    const std::optional<ReportData> every = everyCircuitsRows();
-    if (!every) return; // reported by the data layer
-    mshg1->sizeColumns(*every, widestColumns(screen()->availableGeometry().left()));
+    // within the screen, so that a pick does not move it or its buttons. The
+    // captions and sub-types are read once each, not row by row, and the
+    // value column holds the longest text of a rate.
+    const std::optional<ReportData> texts = recordedTexts();
+    if (!texts) return; // reported by the data layer
+    mshg1->sizeColumns(*texts, widestColumns(screen()->availableGeometry().left()));
     widenToShowColumns();
 }
 

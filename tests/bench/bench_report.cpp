@@ -1,10 +1,15 @@
 // Speed of the report with 30,000 rows, each beside plain Qt doing the same
 // work from the same query on the same data source:
 // - a field read by name against the same field read by position;
+// - the report window's opening against a plain window of the same controls
+//   running the same statements;
 // - the report window's grid against a plain QTableWidget;
 // - the print preview against plain QPainter drawing of the same pages;
 // - the PDF of the printed report (under one second);
-// - "Calculate" over the grid against a plain sum of the cells' texts.
+// - "Calculate" over the grid against a plain sum of the cells' texts;
+// - the opening, the grid and "Calculate" together (within 1.15 times).
+// The rows repeat 200 captions and sub-types, as a real work table repeats
+// the model windows' captions and their sub-type keys.
 // Each measurement is the best of several runs, candidate and baseline in
 // turn. Prints one line per measurement; exits 1 when a bound is exceeded.
 #include "core/platform/datasource.h"
@@ -17,22 +22,30 @@
 #include "benchtiming.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDate>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
 constexpr int rowCount = 30000;
+constexpr int kinds = 200;
 constexpr int runs = 11;
 using bench::Pair;
 using bench::report;
@@ -40,18 +53,76 @@ const QString circuit = QStringLiteral("bench");
 const QString rowsQuery =
     QStringLiteral("select wt_caption, wt_sub, wt_value from work_table where wt_name = ?");
 
-// The plain baseline's rows: the query through QSqlQuery, each field as Qt
+// The plain baseline's rows of a query through QSqlQuery, each field as Qt
 // gives it as text.
-QList<QStringList> plainRows()
+QList<QStringList> plainRows(const QString &sql, const QVariantList &values = {})
 {
     QSqlQuery q(dbConnection());
     q.setForwardOnly(true);
-    q.prepare(rowsQuery);
-    q.addBindValue(circuit);
+    q.prepare(sql);
+    for (const QVariant &value : values) q.addBindValue(value);
     q.exec();
     QList<QStringList> rows;
-    while (q.next()) rows.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+    const int columns = q.record().count();
+    while (q.next()) {
+        QStringList row;
+        for (int c = 0; c < columns; ++c) row.append(q.value(c).toString());
+        rows.append(row);
+    }
     return rows;
+}
+
+QList<QStringList> plainRows() { return plainRows(rowsQuery, {circuit}); }
+
+// The plain baseline of the report's opening: a window of the same controls
+// running the statements of the report's opening, its list filled with the
+// circuit names and each caption and sub-type read with its least and
+// greatest value, shown in the middle of the screen with its events handled.
+[[gnu::noinline]] QWidget *openPlainReport(const QSize &gridMinimum)
+{
+    auto *window = new QWidget;
+    window->setWindowTitle(QStringLiteral("REPORT"));
+    auto *layout = new QVBoxLayout(window);
+    auto *heading = new QLabel(QStringLiteral("REPORT"), window);
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.5);
+    heading->setFont(headingFont);
+    heading->setAlignment(Qt::AlignCenter);
+    layout->addWidget(heading);
+    auto *date = new QLabel(shortDate(QDate::currentDate()), window);
+    date->setFrameStyle(QFrame::Box | QFrame::Plain);
+    date->setAlignment(Qt::AlignCenter);
+    layout->addWidget(date);
+    auto *names = new QComboBox(window);
+    for (const QStringList &row : plainRows(QStringLiteral("select distinct wt_name from work_table")))
+        names->addItem(row[0]);
+    names->setCurrentIndex(-1);
+    layout->addWidget(names);
+    plainRows(QStringLiteral("select wt_caption, wt_sub, min(wt_value) as low, max(wt_value) as high "
+                             "from work_table group by wt_caption, wt_sub"));
+    auto *grid = new QTableWidget(0, 3, window);
+    grid->setMinimumSize(gridMinimum);
+    QSizePolicy keepPlace = grid->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    grid->setSizePolicy(keepPlace);
+    grid->hide();
+    layout->addWidget(grid);
+    auto *result = new QHBoxLayout;
+    result->addWidget(new QPushButton(QStringLiteral("Calculate"), window));
+    auto *sum = new QLabel(window);
+    sum->setMinimumWidth(120);
+    result->addWidget(sum);
+    result->addWidget(new QLabel(QStringLiteral("Failures/mil Hours"), window));
+    result->addStretch();
+    layout->addLayout(result);
+    layout->addWidget(new QPushButton(QStringLiteral("Print"), window), 0, Qt::AlignLeft);
+    window->adjustSize();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    window->move(area.center() - window->rect().center());
+    window->show();
+    QCoreApplication::processEvents();
+    return window;
 }
 
 // Plain painter drawing of the report's pages: the same page size, margins,
@@ -111,8 +182,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    bench::quietRaise();
     openTestDataSource(false);
-    recordRows(circuit, rowCount, 0.125);
+    recordRows(circuit, rowCount, 0.125, kinds);
     std::printf("report of %d rows; best of %d runs each\n", rowCount, runs);
 
     // A field by name and by position, over every row of the query.
@@ -136,10 +208,23 @@ int main(int argc, char **argv)
         if (sink < 0) std::printf("%f\n", sink);
     }
 
+    // The report window's opening against the plain window of its controls;
+    // closing is not timed.
+    Form1 &window = form<Form1>();
+    Pair whole;
+    {
+        window.showForm();
+        const QSize gridMinimum = window.findChild<QTableWidget *>(QStringLiteral("mshg1"))->minimumSize();
+        std::unique_ptr<QWidget> plain;
+        const Pair t = bench::bestOf(runs, [&] { window.showForm(); }, [&] { plain.reset(openPlainReport(gridMinimum)); },
+                                     [&] { window.closeForm(); }, [&] { plain.reset(); });
+        report("report opening vs plain window", t.candidate, t.baseline, 0);
+        whole = t;
+    }
+    window.showForm();
+
     // The report window's grid, through its circuit list, against a plain
     // table widget of the same size filled from the same query.
-    Form1 &window = form<Form1>();
-    window.showForm();
     auto *names = window.findChild<PickList *>(QStringLiteral("cmbName"));
     const int item = names->findText(circuit);
     {
@@ -160,6 +245,8 @@ int main(int argc, char **argv)
                               // Both start from an empty grid, as a fresh report window does.
                               [&] { grid->setRowCount(0); }, [&] { plain.setRowCount(0); });
         report("report grid vs QTableWidget", t.candidate, t.baseline, 1.15);
+        whole.candidate += t.candidate;
+        whole.baseline += t.baseline;
     }
 
     // "Calculate" over the grid against a plain sum of the cells' texts.
@@ -182,7 +269,10 @@ int main(int argc, char **argv)
             std::printf("wrong sums: %g %g\n", double(reportTotal), plainTotal);
             return 1;
         }
+        whole.candidate += t.candidate;
+        whole.baseline += t.baseline;
     }
+    report("opening, grid and Calculate", whole.candidate, whole.baseline, 1.15);
 
     // The print preview: the report's own window against a preview widget
     // whose pages are drawn by plain painter calls.

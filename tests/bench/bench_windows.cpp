@@ -408,15 +408,6 @@ Opening timeOpening(Form *form, const std::function<void()> &open, sqlite3 *prog
     return o;
 }
 
-// The offscreen platform's word on every raise() of a window, said on both
-// sides, is left out of the output.
-QtMessageHandler otherMessages = nullptr;
-void quietRaise(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (otherMessages && message != QLatin1String("This plugin does not support raise()"))
-        otherMessages(type, context, message);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -426,7 +417,7 @@ int main(int argc, char **argv)
     useOffscreenPlatform(QSize(1920, 1080));
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    otherMessages = qInstallMessageHandler(quietRaise);
+    bench::quietRaise();
     // The number of runs may be given (one run under a profiler).
     const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 11;
     openTestDataSource(true);

@@ -9,7 +9,14 @@ namespace bench {
 
 namespace {
 bool withinBounds = true;
+QtMessageHandler otherMessages = nullptr;
+
+void passAllButRaise(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (otherMessages && message != QLatin1String("This plugin does not support raise()"))
+        otherMessages(type, context, message);
 }
+} // namespace
 
 double timed(const std::function<void()> &work, const std::function<void()> &prepare)
 {
@@ -48,5 +55,7 @@ bool report(const char *what, double candidate, double baseline, double bound)
 void noteBound(bool ok) { withinBounds = withinBounds && ok; }
 
 bool allWithinBounds() { return withinBounds; }
+
+void quietRaise() { otherMessages = qInstallMessageHandler(passAllButRaise); }
 
 } // namespace bench

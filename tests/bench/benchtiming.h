@@ -25,4 +25,8 @@ bool report(const char *what, double candidate, double baseline, double bound);
 void noteBound(bool ok);
 bool allWithinBounds();
 
+// Leaves out of the output the offscreen platform's word on every raise() of
+// a window, which both sides of a window's opening say.
+void quietRaise();
+
 } // namespace bench

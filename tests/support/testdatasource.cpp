@@ -143,12 +143,13 @@ void execSql(const QString &sql, const QVariantList &values, const QSqlDatabase 
     if (!q.exec()) failTestDataSource(sql + QStringLiteral(": ") + q.lastError().text());
 }
 
-void recordRows(const QString &circuit, int n, double value)
+void recordRows(const QString &circuit, int n, double value, int kinds)
 {
-    execSql(QStringLiteral("with recursive k(i) as (select 1 union all select i + 1 from k where i < ?)"
+    execSql(QStringLiteral("with recursive k(i) as (select 1 union all select i + 1 from k where i < ?),"
+                           " c(j) as (select (i - 1) % ? + 1 from k)"
                            " insert into work_table (wt_name, wt_caption, wt_sub, wt_value)"
-                           " select ?, 'Part ' || substr('00000' || i, length('00000' || i) - 4), 'S' || i, ? from k"),
-            {n, circuit, value});
+                           " select ?, 'Part ' || substr('00000' || j, length('00000' || j) - 4), 'S' || j, ? from c"),
+            {n, kinds > 0 ? kinds : n, circuit, value});
 }
 
 QList<QStringList> queryRows(const QString &sql, const QVariantList &values, const QSqlDatabase &db)

@@ -48,8 +48,11 @@ void execSql(const QString &sql, const QVariantList &values = {}, const QSqlData
 // that stores NULL in a factor, and as declared again afterwards.
 void redeclareTable(const QString &table, bool nullsAllowed);
 // Records n rows of one circuit in work_table by one statement: captions
-// "Part 00001" onwards, sub-types "S1" onwards, each row worth `value`.
-void recordRows(const QString &circuit, int n, double value);
+// "Part 00001" onwards, sub-types "S1" onwards, each row worth `value`. With
+// `kinds`, captions and sub-types come round again every `kinds` rows, as a
+// real circuit's rows repeat the captions of the model windows and their
+// sub-type keys.
+void recordRows(const QString &circuit, int n, double value, int kinds = 0);
 
 // The rows of a query as lists of texts (nulls as "<null>"), on the
 // program's connection or on `db`.

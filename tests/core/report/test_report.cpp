@@ -4,6 +4,7 @@
 #include "core/partstress/menu.h"
 #include "core/report/printedreport.h"
 #include "core/runvalues.h"
+#include "tests/support/sqliteconnection.h"
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
 
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
+#include <sqlite3.h>
 
 namespace {
 
@@ -92,6 +94,13 @@ QPrintPreviewDialog *previewWindow()
 }
 
 const QDateTime printedAt(QDate(2024, 3, 7), QTime(14, 5));
+
+// SQLite's word on each row a statement hands out, counted.
+int countRow(unsigned type, void *rows, void *, void *)
+{
+    if (type == SQLITE_TRACE_ROW) ++*static_cast<int *>(rows);
+    return 0;
+}
 
 } // namespace
 
@@ -283,6 +292,38 @@ private slots:
         QVERIFY(w.screen()->availableGeometry().contains(w.frameGeometry()));
         QCOMPARE(placeOf("cmdcalc"), buttonBefore);
         menu.closeForm();
+    }
+
+    // However many rows the other circuits hold, the data source hands the
+    // opening the same few rows, and a pick still keeps the window's place
+    // and size with the picked circuit's texts whole.
+    void openingReadsTheSameFewRowsWhateverTheTableHolds()
+    {
+        if (testsRunOnPostgres()) QSKIP("the rows are counted by SQLite's own trace");
+        sqlite3 *program = reopenProgramConnection();
+        QVERIFY(program);
+        QList<int> handedOut;
+        for (const int others : {30000, 100000}) {
+            resetRun();
+            record("board", "Fixed Film", "RLR,RL - MIL-R-39017", 0.5);
+            record("board", "Fixed Mica", QVariant(), 0.25);
+            // A rate kept in double precision, whose text is the widest.
+            record("board", "Variable Wirewound", "RR", -1.23456789012345e-05);
+            recordRows("kept", others, 0.25, 200);
+            int rows = 0;
+            sqlite3_trace_v2(program, SQLITE_TRACE_ROW, &countRow, &rows);
+            w.showForm();
+            sqlite3_trace_v2(program, 0, nullptr, nullptr);
+            handedOut << rows;
+            QCOMPARE(itemsOf(cmbName()), (QStringList{"board", "kept"}));
+            const QRect opened = w.frameGeometry();
+            pick(cmbName(), "board");
+            QCOMPARE(w.frameGeometry(), opened);
+            CONTROL(g, QTableWidget, &w, "mshg1");
+            for (int c = 0; c < 3; ++c) QVERIFY(g->columnWidth(c) >= contentsWidth(g, c));
+        }
+        QCOMPARE(handedOut[1], handedOut[0]);
+        QVERIFY2(handedOut[0] < 1000, qPrintable(QString("%1 rows").arg(handedOut[0])));
     }
 
     // A text too long for the screen: the window takes the screen's width,
