@@ -2,6 +2,8 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QStyle>
@@ -18,6 +20,7 @@ PickList::PickList(QWidget *parent) : QComboBox(parent)
         if (!picked_) return;
         shownBefore_ = shown_;
         shown_ = itemText(index);
+        onChoice_ = nullptr;
         emit picked(shown_);
     });
     // The combo box selects the first item added to an empty list; a pick
@@ -36,6 +39,52 @@ PickList::PickList(QWidget *parent) : QComboBox(parent)
 }
 
 void PickList::wheelEvent(QWheelEvent *event) { event->ignore(); }
+
+void PickList::focusOnChoice(QWidget *next)
+{
+    onChoice_ = next;
+    if (!stepping_) takeFocusOnChoice();
+}
+
+bool PickList::takeFocusOnChoice()
+{
+    const QPointer<QWidget> next = onChoice_;
+    onChoice_ = nullptr;
+    if (!next || !next->isVisible() || !next->isEnabled()) return false;
+    next->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void PickList::keyPressEvent(QKeyEvent *event)
+{
+    // Return chooses the item that the steps have reached; without one it
+    // goes on to the window (its default button).
+    const int k = event->key();
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && takeFocusOnChoice()) {
+        event->accept();
+        return;
+    }
+    // A key that the closed list handles picks the item it steps to.
+    stepping_ = true;
+    QComboBox::keyPressEvent(event);
+    stepping_ = false;
+}
+
+bool PickList::focusNextPrevChild(bool next)
+{
+    // Tab after steps goes where a choice of the item would have gone.
+    if (next && takeFocusOnChoice()) return true;
+    return QComboBox::focusNextPrevChild(next);
+}
+
+void PickList::focusOutEvent(QFocusEvent *event)
+{
+    // The list's own open list and another window keep the item waiting to
+    // be chosen; the focus going elsewhere in the window drops it.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        onChoice_ = nullptr;
+    QComboBox::focusOutEvent(event);
+}
 
 QString PickList::text() const { return currentIndex() < 0 ? QString() : currentText(); }
 
