@@ -24,6 +24,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 #include <cstring>
 
 using namespace windowcases;
@@ -224,6 +225,19 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("first");
         for (const auto &[window, first] : firstLists) QTest::newRow(window) << window << first;
+    }
+    // Every window of the program with a list has its row above.
+    void everyWindowWithListsHasItsFirstList()
+    {
+        QList<Form *> windows = otherWindows();
+        for (const ModelWindow &m : modelWindows()) windows << &m.form();
+        for (Form *w : std::as_const(windows)) {
+            const QString name = w->objectName();
+            if (std::ranges::any_of(firstLists, [&](const auto &row) { return name == row.first; })) continue;
+            openWindow(name);
+            QVERIFY2(w->findChildren<PickList *>().isEmpty(), qPrintable(name + " has lists and no first list"));
+            w->closeForm();
+        }
     }
     void windowOpensOnItsFirstList()
     {
