@@ -43,15 +43,15 @@ void PickList::wheelEvent(QWheelEvent *event) { event->ignore(); }
 void PickList::focusOnChoice(QWidget *next)
 {
     onChoice_ = next;
-    if (!stepping_) takeFocusOnChoice();
+    if (!stepping_) takeFocusOnChoice(Qt::OtherFocusReason);
 }
 
-bool PickList::takeFocusOnChoice()
+bool PickList::takeFocusOnChoice(Qt::FocusReason reason)
 {
     const QPointer<QWidget> next = onChoice_;
     onChoice_ = nullptr;
     if (!next || !next->isVisible() || !next->isEnabled()) return false;
-    next->setFocus(Qt::OtherFocusReason);
+    next->setFocus(reason);
     return true;
 }
 
@@ -60,7 +60,7 @@ void PickList::keyPressEvent(QKeyEvent *event)
     // Return chooses the item that the steps have reached; without one it
     // goes on to the window (its default button).
     const int k = event->key();
-    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && takeFocusOnChoice()) {
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && takeFocusOnChoice(Qt::OtherFocusReason)) {
         event->accept();
         return;
     }
@@ -73,7 +73,7 @@ void PickList::keyPressEvent(QKeyEvent *event)
 bool PickList::focusNextPrevChild(bool next)
 {
     // Tab after steps goes where a choice of the item would have gone.
-    if (next && takeFocusOnChoice()) return true;
+    if (next && takeFocusOnChoice(Qt::TabFocusReason)) return true;
     return QComboBox::focusNextPrevChild(next);
 }
 

@@ -50,10 +50,10 @@ public:
     // The open list is at least as wide as its longest item.
     void showPopup() override;
 
-    // In the handling of a pick: the control that takes the focus once the
-    // user has chosen the item, at once where the pick is a choice from the
-    // open list, else when the user chooses the item shown or leaves the
-    // list by Tab.
+    // Called by the window while it handles a pick: the control that takes
+    // the focus once the user has chosen the item, at once where the pick is
+    // a choice from the open list, else when the user chooses the item shown
+    // (Return) or leaves the list by Tab.
     void focusOnChoice(QWidget *next);
 
 signals:
@@ -77,12 +77,12 @@ private:
     void showCutTextInToolTip();
 
     // Gives the focus to the control that the last pick moves it to, if any.
-    bool takeFocusOnChoice();
+    bool takeFocusOnChoice(Qt::FocusReason reason);
 
     bool picked_ = false;
-    bool stepping_ = false;         // a key in the closed list is being handled
-    QPointer<QWidget> onChoice_;    // takes the focus when the stepped item is chosen
-    bool inserting_ = false; // items are being added
+    bool stepping_ = false;      // a key of the closed list is being handled
+    QPointer<QWidget> onChoice_; // takes the focus once the item shown is chosen
+    bool inserting_ = false;     // items are being added
     // The text of the item shown since the last pick, and before it.
     QString shown_;
     QString shownBefore_;
