@@ -64,6 +64,8 @@ PickList *openAtList(Form *&w)
     return l;
 }
 
+// Presses the key in the control that has the focus, and lets the events
+// that follow run.
 void keyOn(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
