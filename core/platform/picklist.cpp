@@ -5,11 +5,13 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QWheelEvent>
+#include <utility>
 
 PickList::PickList(QWidget *parent) : QComboBox(parent)
 {
@@ -40,19 +42,25 @@ PickList::PickList(QWidget *parent) : QComboBox(parent)
 
 void PickList::wheelEvent(QWheelEvent *event) { event->ignore(); }
 
-void PickList::focusOnChoice(QWidget *next)
+void PickList::onChoice(ChoiceAction action)
 {
-    onChoice_ = next;
-    if (!stepping_) takeFocusOnChoice(Qt::OtherFocusReason);
+    onChoice_ = std::move(action);
+    if (!stepping_) takeChoice(Qt::OtherFocusReason);
 }
 
-bool PickList::takeFocusOnChoice(Qt::FocusReason reason)
+void PickList::focusOnChoice(QWidget *next)
 {
-    const QPointer<QWidget> next = onChoice_;
-    onChoice_ = nullptr;
-    if (!next || !next->isVisible() || !next->isEnabled()) return false;
-    next->setFocus(reason);
-    return true;
+    onChoice([next = QPointer<QWidget>(next)](Qt::FocusReason reason) {
+        if (!next || !next->isVisible() || !next->isEnabled()) return false;
+        next->setFocus(reason);
+        return true;
+    });
+}
+
+bool PickList::takeChoice(Qt::FocusReason reason)
+{
+    const ChoiceAction action = std::exchange(onChoice_, nullptr);
+    return action && action(reason);
 }
 
 void PickList::keyPressEvent(QKeyEvent *event)
@@ -60,7 +68,7 @@ void PickList::keyPressEvent(QKeyEvent *event)
     // Return chooses the item that the steps have reached; without one it
     // goes on to the window (its default button).
     const int k = event->key();
-    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && takeFocusOnChoice(Qt::OtherFocusReason)) {
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && takeChoice(Qt::OtherFocusReason)) {
         event->accept();
         return;
     }
@@ -73,7 +81,7 @@ void PickList::keyPressEvent(QKeyEvent *event)
 bool PickList::focusNextPrevChild(bool next)
 {
     // Tab after steps goes where a choice of the item would have gone.
-    if (next && takeFocusOnChoice(Qt::TabFocusReason)) return true;
+    if (next && takeChoice(Qt::TabFocusReason)) return true;
     return QComboBox::focusNextPrevChild(next);
 }
 
@@ -91,6 +99,7 @@ QString PickList::text() const { return currentIndex() < 0 ? QString() : current
 void PickList::clearText()
 {
     picked_ = false;
+    onChoice_ = nullptr;
     shown_.clear();
     setCurrentIndex(-1);
 }

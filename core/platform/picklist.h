@@ -1,6 +1,6 @@
 #pragma once
 #include <QComboBox>
-#include <QPointer>
+#include <functional>
 #include <optional>
 
 class QFocusEvent;
@@ -50,10 +50,15 @@ public:
     // The open list is at least as wide as its longest item.
     void showPopup() override;
 
-    // Called by the window while it handles a pick: the control that takes
-    // the focus once the user has chosen the item, at once where the pick is
-    // a choice from the open list, else when the user chooses the item shown
-    // (Return) or leaves the list by Tab.
+    // Called by the window while it handles a pick: what follows once the
+    // user has chosen the item (the focus moving on, a window opening), at
+    // once where the pick is a choice from the open list, else when the user
+    // chooses the item shown (Return) or leaves the list by Tab. The action
+    // is told how the focus moves and says whether it has moved it. A list
+    // emptied of its text drops the action.
+    using ChoiceAction = std::function<bool(Qt::FocusReason)>;
+    void onChoice(ChoiceAction action);
+    // The control that takes the focus once the user has chosen the item.
     void focusOnChoice(QWidget *next);
 
 signals:
@@ -76,12 +81,12 @@ private:
     // The tooltip holds the chosen text where the list cuts it.
     void showCutTextInToolTip();
 
-    // Gives the focus to the control that the last pick moves it to, if any.
-    bool takeFocusOnChoice(Qt::FocusReason reason);
+    // Runs what follows the choice of the item shown, if anything does.
+    bool takeChoice(Qt::FocusReason reason);
 
     bool picked_ = false;
     bool stepping_ = false;      // a key of the closed list is being handled
-    QPointer<QWidget> onChoice_; // takes the focus once the item shown is chosen
+    ChoiceAction onChoice_;      // follows once the item shown is chosen
     bool inserting_ = false;     // items are being added
     // The text of the item shown since the last pick, and before it.
     QString shown_;

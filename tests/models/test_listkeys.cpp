@@ -7,7 +7,8 @@
 // goes back as it does without a step, and a mouse press elsewhere leaves the
 // focus where the user pressed.
 //
-// The part-stress menu is left out: its pick opens a model window.
+// In the part-stress menu a pick opens a model window: a step only shows the
+// item, and its window opens once the user chooses it.
 #include "core/platform/picklist.h"
 #include "core/runvalues.h"
 #include "models/registry.h"
@@ -130,6 +131,54 @@ private slots:
         QCOMPARE(stateOf(*w), picked);
         QCOMPARE(stepping.texts(), picking.texts());
         w->closeForm();
+    }
+
+    // Each list of the part-stress menu: Down, Down shows its second item (a
+    // list of one item: Down shows it) and opens nothing, the focus on the
+    // list; Return, or Tab, then opens the window of that item.
+    void menuOpensTheItemChosen_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("way");
+        Form &menu = openWindow("frmPSM_base");
+        for (PickList *l : menu.findChildren<PickList *>())
+            for (const char *way : {"Return", "Tab"})
+                QTest::addRow("%s %s", qPrintable(l->objectName()), way) << l->objectName() << way;
+        menu.closeForm();
+    }
+    void menuOpensTheItemChosen()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, way);
+        MessageWatcher watcher;
+        Form &menu = openWindow("frmPSM_base");
+        auto *l = control<PickList>(&menu, qPrintable(list));
+        QVERIFY(l);
+        focusOn(l);
+        // The second item, or the only one (the coil and relay lists).
+        const QStringList items = itemsOf(l);
+        QVERIFY(!items.isEmpty());
+        const int target = std::min(1, int(items.size()) - 1);
+        const auto shown = [] {
+            QStringList windows;
+            for (const ModelWindow &m : modelWindows())
+                if (m.form().isVisible()) windows << m.form().objectName();
+            return windows;
+        };
+        for (int step = 0; step <= target; ++step) keyOn(Qt::Key_Down);
+        QCOMPARE(l->text(), items[target]);
+        QVERIFY(holdsFocus(l));
+        QCOMPARE(shown(), QStringList());
+        keyOn(way == "Return" ? Qt::Key_Return : Qt::Key_Tab);
+        // The window whose key is the item, the first in the menu's order.
+        QString expected;
+        for (const ModelWindow &m : modelWindows())
+            if (m.key && items[target] == QLatin1String(m.key) && expected.isEmpty())
+                expected = m.form().objectName();
+        QCOMPARE(shown(), QStringList{expected});
+        QCOMPARE(watcher.texts(), QStringList());
+        for (const ModelWindow &m : modelWindows()) m.form().closeForm();
+        menu.closeForm();
     }
 
     // The lists whose pick moves the focus on to `next`, each way of
