@@ -164,7 +164,7 @@ void PartCountStep::arm(bool emptyCount)
     if (t.loadFactor && !loadFactorRead) return;
     readyToAdd = true;
     if (emptyCount) countBox->clear();
-    countBox->setFocus();
+    armingList()->focusOnChoice(countBox);
 }
 
 void PartCountStep::chooseType(const QString &text)
@@ -276,7 +276,7 @@ void PartCountStep::calculate()
     readyToAdd = false;
 }
 
-QWidget *PartCountStep::armingList() const { return t.types ? typeList : qualityList; }
+PickList *PartCountStep::armingList() const { return t.types ? typeList : qualityList; }
 
 void PartCountStep::goNext()
 {

@@ -112,8 +112,9 @@ private:
     void fillQualityList(const FactorTable &table);
     void chooseType(const QString &text);
     void chooseQuality(const QString &text);
-    // The step accepts the next "Calculate" and the count box takes the focus;
-    // refused while the factor read at load is missing.
+    // The step accepts the next "Calculate" and the count box takes the focus
+    // once the arming item is chosen; refused while the factor read at load
+    // is missing.
     void arm(bool emptyCount);
     // The quality table of the transistor key, or none.
     std::optional<FactorTable> qualityTableOfKey() const;
@@ -121,7 +122,7 @@ private:
     void calculate();
     void goNext();
     double addition(double count) const;
-    QWidget *armingList() const;
+    PickList *armingList() const;
 
     const PartCountStepTable &t;
 

@@ -84,7 +84,14 @@ void frmPSM_base::buildControls(QWidget *body)
             // As wide as its longest item, known once the list is filled.
             items->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             layout->addWidget(items);
-            connect(items, &PickList::picked, this, choice);
+            // A step through the closed list shows its item; the window
+            // opens once the user chooses it.
+            connect(items, &PickList::picked, this, [items, choice](const QString &text) {
+                items->onChoice([choice, text](Qt::FocusReason) {
+                    choice(text);
+                    return true;
+                });
+            });
         } else {
             const QString text = QLatin1String(control.labelText);
             QPushButton *button = makeButton(body, control.name, text);

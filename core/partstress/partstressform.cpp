@@ -30,6 +30,7 @@ void PartStressForm::buildControls(QWidget *body)
     lblenv_ = nullptr;
     result_ = nullptr;
     calculateButton_ = nullptr;
+    firstList_ = nullptr;
     count_ = nullptr;
     factorLabels_ = FactorLabels::Below;
     startFrames(body);
@@ -37,6 +38,11 @@ void PartStressForm::buildControls(QWidget *body)
     // the buttons and the result, stays in view.
     setScrollingPart(framesArea());
     declare(body);
+    // The first list as the window declares its controls: the frames column
+    // by column from the left, each from the top, then the main area. It
+    // stays the first where the screen is too small for the window, once
+    // spacing gives way or the frames scroll.
+    firstList_ = body->findChildren<PickList *>().value(0);
 }
 
 QLabel *PartStressForm::addEnvironmentLabel(QWidget *container, const char *name, const QString &caption,
@@ -147,6 +153,11 @@ PickList *PartStressForm::addFixedFactorList(QWidget *container, const char *nam
 void PartStressForm::afterPick(PickList *list, Step step)
 {
     connect(list, &PickList::picked, this, [step = std::move(step)] { step(); });
+}
+
+void PartStressForm::focusAfterPick(PickList *list, const char *name)
+{
+    afterPick(list, [this, list, name] { list->focusOnChoice(findChild<QWidget *>(QLatin1String(name))); });
 }
 
 // ---------------------------------------------------------------------------
@@ -338,18 +349,10 @@ void PartStressForm::onLoad()
 
 void PartStressForm::placeFirstFocus()
 {
-    // The window opens on the first list it shows (topmost, then leftmost),
-    // not in a box whose check would refuse the empty text as soon as the
-    // user clicks elsewhere; "Calculate" where it shows no list.
-    QWidget *first = calculateButton_;
-    QPoint firstAt;
-    for (PickList *list : findChildren<PickList *>()) {
-        const QPoint at = list->mapTo(this, QPoint(0, 0));
-        if (first == calculateButton_ || at.y() < firstAt.y() || (at.y() == firstAt.y() && at.x() < firstAt.x())) {
-            first = list;
-            firstAt = at;
-        }
-    }
+    // The window opens on its first list, whatever its screen, not in a box
+    // whose check would refuse the empty text as soon as the user clicks
+    // elsewhere; "Calculate" where it shows no list.
+    QWidget *first = firstList_ ? static_cast<QWidget *>(firstList_) : calculateButton_;
     if (first) first->setFocus();
 }
 

@@ -85,6 +85,9 @@ protected:
                                  QString *chosen = nullptr);
     // A step that runs after each pick in the list, after the list's own work.
     void afterPick(PickList *list, Step step);
+    // After each pick in the list the focus goes on to the window's control
+    // `name`, once the user has chosen the item (PickList::focusOnChoice).
+    void focusAfterPick(PickList *list, const char *name);
     // Where the factor lists declared after this call show their label: on
     // the row below the list (as a window starts), right of the list on its
     // row lined up with the other rows' labels (Beside), or right after the
@@ -189,6 +192,7 @@ private:
     std::vector<QString *> choices_;
     QHash<QLineEdit *, Reader> untestedBoxes_; // boxes with no tests, by reader
     QPushButton *calculateButton_ = nullptr;
+    PickList *firstList_ = nullptr; // as declared
     QLabel *lblenv_ = nullptr;
     QLabel *result_ = nullptr;
     QLineEdit *count_ = nullptr;

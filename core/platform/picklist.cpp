@@ -2,12 +2,16 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QWheelEvent>
+#include <utility>
 
 PickList::PickList(QWidget *parent) : QComboBox(parent)
 {
@@ -18,6 +22,7 @@ PickList::PickList(QWidget *parent) : QComboBox(parent)
         if (!picked_) return;
         shownBefore_ = shown_;
         shown_ = itemText(index);
+        onChoice_ = nullptr;
         emit picked(shown_);
     });
     // The combo box selects the first item added to an empty list; a pick
@@ -37,11 +42,64 @@ PickList::PickList(QWidget *parent) : QComboBox(parent)
 
 void PickList::wheelEvent(QWheelEvent *event) { event->ignore(); }
 
+void PickList::onChoice(ChoiceAction action)
+{
+    onChoice_ = std::move(action);
+    if (!stepping_) takeChoice(Qt::OtherFocusReason);
+}
+
+void PickList::focusOnChoice(QWidget *next)
+{
+    onChoice([next = QPointer<QWidget>(next)](Qt::FocusReason reason) {
+        if (!next || !next->isVisible() || !next->isEnabled()) return false;
+        next->setFocus(reason);
+        return true;
+    });
+}
+
+bool PickList::takeChoice(Qt::FocusReason reason)
+{
+    const ChoiceAction action = std::exchange(onChoice_, nullptr);
+    return action && action(reason);
+}
+
+void PickList::keyPressEvent(QKeyEvent *event)
+{
+    // Return chooses the item that the steps have reached; without one it
+    // goes on to the window (its default button).
+    const int k = event->key();
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && takeChoice(Qt::OtherFocusReason)) {
+        event->accept();
+        return;
+    }
+    // A key that the closed list handles picks the item it steps to.
+    stepping_ = true;
+    QComboBox::keyPressEvent(event);
+    stepping_ = false;
+}
+
+bool PickList::focusNextPrevChild(bool next)
+{
+    // Tab after steps goes where a choice of the item would have gone.
+    if (next && takeChoice(Qt::TabFocusReason)) return true;
+    return QComboBox::focusNextPrevChild(next);
+}
+
+void PickList::focusOutEvent(QFocusEvent *event)
+{
+    // The list's own open list and another window keep the item waiting to
+    // be chosen; the focus going elsewhere in the window drops it.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        onChoice_ = nullptr;
+    QComboBox::focusOutEvent(event);
+}
+
 QString PickList::text() const { return currentIndex() < 0 ? QString() : currentText(); }
 
 void PickList::clearText()
 {
     picked_ = false;
+    onChoice_ = nullptr;
     shown_.clear();
     setCurrentIndex(-1);
 }

@@ -130,10 +130,8 @@ void frmPSMconnection::declare(QWidget *body)
                                    {QStringLiteral("con_qf"), QStringLiteral("qgrade"), QStringLiteral("qf")},
                                    qualityFactor, "Lb_qf", QStringLiteral("Quality Factor"), false);
     // A new type asks for its number of connections anew.
-    afterPick(cbType, [box = txtNumC_] {
-        box->clear();
-        box->setFocus();
-    });
+    afterPick(cbType, [box = txtNumC_] { box->clear(); });
+    focusAfterPick(cbType, "txtNumC");
     addButtons(body, "CmdcompC", "cmdb", "Lblrate", BackOrder::MenuThenClose,
                {.unit = QString(),
                 .resultCaption = QStringLiteral("Failure rate for connections is:"),

@@ -70,13 +70,6 @@ double SemiconductorForm::rateShownBy(const char *label) const
     return readCount(findChild<QLabel *>(QLatin1String(label))->text());
 }
 
-void SemiconductorForm::focusAfterPick(PickList *list, const char *name)
-{
-    afterPick(list, [this, name] {
-        if (auto *next = findChild<QWidget *>(QLatin1String(name))) next->setFocus();
-    });
-}
-
 ButtonTexts SemiconductorForm::resultUnit(const QString &unit)
 {
     ButtonTexts texts;

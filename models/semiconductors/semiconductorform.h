@@ -44,7 +44,4 @@ protected:
     // The texts of "Calculate" and "Back" with the window's unit after the
     // result (none where empty).
     static ButtonTexts resultUnit(const QString &unit);
-
-    // The focus goes to the window's control `name` after each pick in the list.
-    void focusAfterPick(PickList *list, const char *name);
 };

@@ -10,6 +10,8 @@
 // for many of them (1093x380): each window that scrolls brings the control
 // that the program, a message's return, Tab or Shift+Tab gives the focus
 // whole into view.
+//
+// On both screens every window opens with the focus on its first list.
 #include "core/partstress/menu.h"
 #include "core/runvalues.h"
 #include "models/registry.h"
@@ -22,6 +24,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 #include <cstring>
 
 using namespace windowcases;
@@ -122,6 +125,34 @@ QString widestItem(const PickList *list)
     return widest;
 }
 
+// The first list of each window that has lists: of a window of frames the
+// first list of its left-hand column, as it lays its frames out where its
+// screen leaves it all the room it asks.
+const std::pair<const char *, const char *> firstLists[] = {
+    {"frmR1", "cmbq"},          {"frmR2", "cmbstyle"},     {"frmr3", "cmbq"},
+    {"frmr4", "cmbq"},          {"frmr5", "cmbq"},         {"frmr8", "cmbstyle"},
+    {"frmr9", "cmbq"},          {"frmr10", "cmbq"},        {"frmr15", "cmbq"},
+    {"frmr12", "cmbq"},         {"frmr13", "cmbstyle"},    {"frmr14", "cmbq"},
+    {"frmr11", "cmbq"},         {"frmC1", "cmbst"},        {"frmC2", "cmbchar"},
+    {"frmc3", "cmbstyle"},      {"frmc4", "cmbstyle"},     {"frmC5", "cmbstyle"},
+    {"frmc6", "cmbq"},          {"frmc7", "cmbstyle"},     {"frmc8", "cmbstyle"},
+    {"frmc9", "cmbstyle"},      {"frmc10", "cmbstyle"},    {"frmc11", "cmbstyle"},
+    {"frmc12", "cmbq"},         {"frmc13", "cmbstyle"},    {"frmc14", "cmbstyle"},
+    {"frmc15", "cmbq"},         {"frmc16", "cmbstyle"},    {"frmc17", "cmbstyle"},
+    {"frmc18", "cmbq"},         {"frmc19", "cmbstyle"},    {"frmM1", "cmbc1"},
+    {"frmM2", "cmbC1"},         {"frmM3", "cmbc1"},        {"fmmGaAs", "cmbC1"},
+    {"frmvlsi", "cmbdev"},      {"frmEEPROM", "cmbc1"},    {"frmEEPROMP", "cmbc1"},
+    {"frmROM", "cmbc1"},        {"frmHYB", "cmbFF"},       {"frmtr1", "cmbapl"},
+    {"frmtr2", "cmbtype"},      {"frmtr4", "cmbq1"},       {"frmtr5", "cmbq"},
+    {"frmtr6", "cmbmet"},       {"frmtr7", "cmbappl"},     {"frmtr8", "cmbtype"},
+    {"frmD1", "cmbstyle"},      {"frmD2", "cmbstyle"},     {"frmcoils", "cmbCF"},
+    {"frmrel", "cmbfr"},        {"frmPSMconnector", "cmbG"}, {"frmPSMconnection", "Cb_type"},
+    {"frmPSMinter", "cmbfr"},   {"frmPSM_base", "Cmb_TR1"}, {"frmEnv", "cbENV"},
+    {"frmVokar1", "cbPT"},      {"frmVokar2", "CbPTC"},    {"FrmTR", "Cbpt"},
+    {"FrmVokarconnectors", "CbQFT"}, {"Frmcon", "Cb_type"}, {"FrmVokar6", "CbQFI"},
+    {"Form1", "cmbName"},
+};
+
 } // namespace
 
 class TestSmallScreen : public QObject {
@@ -166,6 +197,11 @@ class TestSmallScreen : public QObject {
             QTest::newRow(qPrintable(modelWindows()[i].form().objectName())) << int(i);
     }
 
+    // The windows that the check of scrolled windows opened, and those of
+    // them that scrolled.
+    int triedWindows = 0;
+    int scrolledWindows = 0;
+
 private slots:
     void initTestCase()
     {
@@ -173,6 +209,51 @@ private slots:
         QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), onLowScreen ? lowScreen : laptop);
     }
     void init() { resetRun(); }
+    // Where it tried every window, the check of scrolled windows checked
+    // some: a screen on which no window scrolls checks nothing.
+    void cleanupTestCase()
+    {
+        if (triedWindows == int(modelWindows().size()))
+            QVERIFY2(scrolledWindows > 0, "no window scrolls on the low screen");
+    }
+
+    // Every window that has lists opens with the focus on its first list,
+    // and again after "Back" (or its closing, where it has no "Back") and a
+    // new opening.
+    void windowOpensOnItsFirstList_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("first");
+        for (const auto &[window, first] : firstLists) QTest::newRow(window) << window << first;
+    }
+    // Every window of the program with a list has its row above.
+    void everyWindowWithListsHasItsFirstList()
+    {
+        QList<Form *> windows = otherWindows();
+        for (const ModelWindow &m : modelWindows()) windows << &m.form();
+        for (Form *w : std::as_const(windows)) {
+            const QString name = w->objectName();
+            if (std::ranges::any_of(firstLists, [&](const auto &row) { return name == row.first; })) continue;
+            openWindow(name);
+            QVERIFY2(w->findChildren<PickList *>().isEmpty(), qPrintable(name + " has lists and no first list"));
+            w->closeForm();
+        }
+    }
+    void windowOpensOnItsFirstList()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, first);
+        MessageWatcher watcher;
+        for (const char *opening : {"at the first opening", "at the next opening"}) {
+            Form &w = openWindow(window);
+            QVERIFY2(holdsFocus(control<QWidget>(&w, qPrintable(first))), opening);
+            if (const WindowCase *c = caseOf(w)) press(control<QPushButton>(&w, c->controls.back));
+            // Shown again, a window that is still open only comes to the
+            // front (the fixed-film resistor window's "Back" keeps it open).
+            w.closeForm();
+        }
+        QCOMPARE(watcher.texts(), QStringList());
+    }
 
     void modelWindowOpensWithinTheScreen_data()
     {
@@ -254,8 +335,10 @@ private slots:
         const WindowCase *c = nullptr;
         PartStressForm &w = openRow(c);
         QVERIFY(c);
+        ++triedWindows;
         auto *scroller = w.findChild<QScrollArea *>();
         if (!scroller) QSKIP("the window fits the screen");
+        ++scrolledWindows;
         verifyWithinTheScreen(w);
         QCOMPARE(scrollDirections(w), QStringList{"down"});
         QCOMPARE(scroller->focusPolicy(), Qt::NoFocus);

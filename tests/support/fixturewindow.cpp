@@ -63,7 +63,7 @@ void FixtureWindow::declare(QWidget *body)
                             MsgTitle::Caption)});
     addUnitRow(fb, QStringLiteral("Base Rate"), "lblfr", QString());
     afterPick(cmbk, [txtd] { txtd->setReadOnly(false); });
-    afterPick(cmbk, [txtd] { txtd->setFocus(); });
+    focusAfterPick(cmbk, "txtd");
 
     addEnvironmentLabel(body, "lblenv", QStringLiteral("Environment Factor"), "E");
     QLineEdit *txtn = addCountBox(body, "txtn", QStringLiteral("Number of parts"));

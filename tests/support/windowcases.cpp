@@ -458,17 +458,22 @@ void checkUnusableEnvironmentFactor(const WindowCase &c, const QString &stored, 
     }
 }
 
+const QList<Form *> &otherWindows()
+{
+    static const QList<Form *> windows{
+        &form<frmPSM_base>(), &form<frmEnv>(),    &form<frmVokar1>(),
+        &form<frmVokar2>(),   &form<FrmTR>(),     &form<FrmVokarconnectors>(),
+        &form<Frmcon>(),      &form<FrmVokar6>(), &form<Frm_total>(),
+        &form<Form1>(),
+    };
+    return windows;
+}
+
 void addOtherWindowRows()
 {
     QTest::addColumn<void *>("window");
-    const std::pair<const char *, Form *> windows[] = {
-        {"frmPSM_base", &form<frmPSM_base>()}, {"frmEnv", &form<frmEnv>()},
-        {"frmVokar1", &form<frmVokar1>()},     {"frmVokar2", &form<frmVokar2>()},
-        {"FrmTR", &form<FrmTR>()},             {"FrmVokarconnectors", &form<FrmVokarconnectors>()},
-        {"Frmcon", &form<Frmcon>()},           {"FrmVokar6", &form<FrmVokar6>()},
-        {"Frm_total", &form<Frm_total>()},     {"Form1", &form<Form1>()},
-    };
-    for (const auto &[name, window] : windows) QTest::newRow(name) << static_cast<void *>(window);
+    for (Form *window : otherWindows())
+        QTest::newRow(qPrintable(window->objectName())) << static_cast<void *>(window);
 }
 
 Form &openOtherWindow()

@@ -211,6 +211,10 @@ void checkUnusableEnvironmentFactor(const WindowCase &c, const QString &stored, 
                                     int edition);
 
 // ---- the program's other windows ----
+// The windows of the program that are no model window: the part-stress
+// menu, the environment window, the part-count steps and their summary, the
+// report.
+const QList<Form *> &otherWindows();
 // A data column "window": one row for each window of the program that is no
 // model window (the part-stress menu, the environment window, the
 // part-count steps and their summary, the report).
