@@ -4,8 +4,8 @@
 // vokar-load --desk USER: on a "vokar" on PostgreSQL, gives the login USER a
 // work_table of its own and read access to the shared tables.
 // What the work did besides its own goes to the standard output.
-#include "core/platform/dataloader.h"
-#include "core/platform/sharedserver.h"
+#include "core/administration/dataloader.h"
+#include "core/administration/sharedserver.h"
 #include "core/platform/datasource.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "tests/support/testdatasource.h"
 
-#include "core/platform/dataloader.h"
+#include "core/administration/dataloader.h"
 #include "core/platform/datasource.h"
 #include "core/platform/form.h"
-#include "core/platform/sqlscript.h"
+#include "core/administration/sqlscript.h"
 #include "core/program.h"
 #include "core/runvalues.h"
 #include "models/registry.h"

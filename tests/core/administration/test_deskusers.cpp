@@ -28,9 +28,9 @@
 // addDeskUser run.
 #include "core/environmentwindow.h"
 #include "core/partstress/menu.h"
-#include "core/platform/dataloader.h"
+#include "core/administration/dataloader.h"
 #include "core/platform/datasource.h"
-#include "core/platform/sharedserver.h"
+#include "core/administration/sharedserver.h"
 #include "core/program.h"
 #include "core/runvalues.h"
 #include "models/resistors/frmr1.h"

@@ -28,7 +28,7 @@
 // the desks wait behind it; then it gives up, naming those sessions, having
 // changed nothing. Every desk reads every reference table after each load,
 // whichever login ran it.
-#include "core/platform/sqlscript.h"
+#include "core/administration/sqlscript.h"
 
 // Runs the statements of a load on the PostgreSQL server of `db`, in one
 // transaction, with the checks above.
