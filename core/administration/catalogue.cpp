@@ -18,6 +18,12 @@ QString deskMark(qint64 role)
     return QStringLiteral("work_table of the desk login with the identity %1 (vokar-load --desk)").arg(role);
 }
 
+DeskBinding bindingOf(const Desk &desk)
+{
+    if (desk.boundRole != 0 ? desk.boundRole == desk.role : desk.roleHoldsUsage) return DeskBinding::Own;
+    return desk.quotedHolder.isEmpty() ? DeskBinding::Unbound : DeskBinding::Renamed;
+}
+
 namespace {
 
 const QString deskMarkPattern =
@@ -85,14 +91,16 @@ bool readDesks(QSqlDatabase &db, QList<Desk> *desks, QString *error)
             db,
             {serverChecks,
              QStringLiteral(
-                 "select n.nspname::text as name, quote_ident(n.nspname) as quoted,"
+                 "select n.oid::int8 as id, n.nspname::text as name, quote_ident(n.nspname) as quoted,"
+                 " quote_ident(left(n.nspname, 58) || '_kept') as quoted_aside,"
                  " coalesce(r.oid::int8, 0) as role, coalesce(b.oid::int8, m.bound, 0) as bound_role,"
                  " coalesce(b.rolname::text, '') as bound_login,"
                  " exists (select 1 from aclexplode(n.nspacl) a where a.grantee = r.oid"
                  " and a.privilege_type = 'USAGE')::int as role_holds_usage,"
                  " coalesce(h.names, '') as other_holders, h.count as other_holder_count,"
-                 " coalesce(quote_ident(b.rolname), case when h.count = 1 then quote_ident(h.first) end, '')"
-                 " as quoted_holder"
+                 " coalesce(case when m.bound is null then case when h.count = 1 then quote_ident(h.first) end"
+                 " when exists (select 1 from aclexplode(n.nspacl) a where a.grantee = b.oid"
+                 " and a.privilege_type = 'USAGE') then quote_ident(b.rolname) end, '') as quoted_holder"
                  " from pg_namespace n join pg_database d on d.datname = current_database()"
                  " left join pg_roles r on r.rolname = n.nspname"
                  " cross join lateral (select obj_description(n.oid, 'pg_namespace') as mark) k"
@@ -110,8 +118,10 @@ bool readDesks(QSqlDatabase &db, QList<Desk> *desks, QString *error)
             error, nullptr, {deskMarkPattern, earlierDeskMark}, &rows))
         return false;
     for (const QSqlRecord &row : rows)
-        *desks << Desk{.name = fieldText(row, "name"),
+        *desks << Desk{.id = fieldNumber(row, "id"),
+                       .name = fieldText(row, "name"),
                        .quoted = fieldText(row, "quoted"),
+                       .quotedAside = fieldText(row, "quoted_aside"),
                        .role = fieldNumber(row, "role"),
                        .boundRole = fieldNumber(row, "bound_role"),
                        .boundLogin = fieldText(row, "bound_login"),

@@ -30,18 +30,30 @@ QString deskMark(qint64 role);
 // A desk's schema: marked, or as an earlier addDeskUser left it; owned by
 // the database's owner.
 struct Desk {
+    qint64 id = 0; // the schema's own identity
     QString name{};
     QString quoted{};            // as the server quotes it
+    QString quotedAside{};       // the name under which its rows are set aside, quoted
     qint64 role = 0;             // the login of its name; 0 where there is none
     qint64 boundRole = 0;        // the identity that its mark names; 0 where the mark names none yet
-    QString boundLogin{};        // the name of that identity's login now; empty where it exists no more
+    QString boundLogin{};        // the name of that identity's login now; empty where this server has none
     bool roleHoldsUsage = false; // the login of its name may use the schema
     QString otherHolders{};      // the other logins that may use it, as a message lists them
     int otherHolderCount = 0;
-    // As a statement names it: the bound login, else the one other login
-    // that may use the schema; empty where there is none or several.
+    // As a statement names it, the login other than the one of its name
+    // whose rows it holds by its mark and its rights both: the bound login
+    // where it may use the schema, or for a desk that its mark does not bind
+    // yet the one other login that may; empty where there is none.
     QString quotedHolder{};
 };
+
+// Whose rows a desk's schema holds: the login of its name's; another
+// login's, which a rename of the schema gives them back to; or no login's
+// that the catalogue can tell (its mark names a login that this server
+// does not have, or one that holds none of its rights), which only the
+// administrator can bind.
+enum class DeskBinding { Own, Renamed, Unbound };
+DeskBinding bindingOf(const Desk &desk);
 
 // The login named for a desk of its own.
 struct DeskLogin {

@@ -54,7 +54,7 @@ QString searchPathRefusal(const Server &server, const QString &desk)
 
 
 // Why the login named for a desk is no desk; empty where it may be one.
-QString deskLoginRefusal(const Server &server, const QString &desk)
+QString deskLoginRefusal(const Server &server, const QString &desk, bool bind)
 {
     const DeskLogin &login = server.desk;
     if (!login.exists)
@@ -76,48 +76,72 @@ QString deskLoginRefusal(const Server &server, const QString &desk)
     if (login.schema && !login.listed)
         return QStringLiteral("the schema \"%1\" exists and was not made by vokar-load --desk: it stays as it is")
             .arg(desk);
+    if (bind && !login.listed)
+        return QStringLiteral("there is no desk \"%1\" to bind to its login: vokar-load --desk %1 sets one up")
+            .arg(desk);
     return searchPathRefusal(server, desk);
 }
 
-// Why the desks' schemas stop the work: each that is bound to another login
-// than the one of its name, with what to run; empty where none is.
-QString desksRefusal(const Server &server)
+// A desk's schema that is not the desk of the login of its name, as a line
+// of a refusal: whose it is, and what keeps its rows.
+QString deskLine(const Desk &desk)
 {
-    QStringList desks;
+    const DeskBinding binding = bindingOf(desk);
+    QString held;
+    if (desk.boundRole == 0)
+        held = desk.otherHolderCount == 0
+                   ? QStringLiteral("was set up by an earlier vokar-load --desk, and no login holds its rights")
+                   : QStringLiteral("was set up by an earlier vokar-load --desk, and its rights are held by \"%1\"")
+                         .arg(desk.otherHolders);
+    else if (desk.boundLogin.isEmpty())
+        held = QStringLiteral("is the desk of a login that this server does not have");
+    else if (binding == DeskBinding::Renamed)
+        held = QStringLiteral("is the desk of the login now named \"%1\"").arg(desk.boundLogin);
+    else
+        held = QStringLiteral("is marked as the desk of the login \"%1\", which holds none of its rights")
+                   .arg(desk.boundLogin);
+    QString line = QStringLiteral("    the schema \"%1\" %2").arg(desk.name, held);
+    if (desk.role != 0) line += QStringLiteral(", not of the login \"%1\"").arg(desk.name);
+    if (binding == DeskBinding::Renamed)
+        return line + QStringLiteral(": rename the schema with its login (ALTER SCHEMA %1 RENAME TO %2;), or remove"
+                                     " that desk with its rows (DROP SCHEMA %1 CASCADE;)")
+                          .arg(desk.quoted, desk.quotedHolder);
+    line += (desk.role != 0 ? QStringLiteral(": if the login \"%1\" is the person whose rows it holds (check that"
+                                             " first), bind the desk to it with its rows (vokar-load --bind-desk %1)")
+                            : QStringLiteral(": to give it back to its person, create the login \"%1\" again"
+                                             " (createuser %1), check that it is that person, and bind the desk to"
+                                             " it with its rows (vokar-load --bind-desk %1)"))
+                .arg(desk.name);
+    return line + QStringLiteral("; otherwise set its rows aside, in a schema that is no desk (ALTER SCHEMA %1 RENAME"
+                                 " TO %2; COMMENT ON SCHEMA %2 IS NULL;)")
+                      .arg(desk.quoted, desk.quotedAside);
+}
+
+// Why the desks' schemas stop the work (every desk's for a load, the desk's
+// own for its setup): each that is not the desk of the login of its name;
+// for a binding of the desk `desk` to its login, its own where another
+// login's rows are in it. Empty where none stops it.
+QString desksRefusal(const Server &server, const QString &desk, bool bind)
+{
+    QStringList lines;
     for (const Desk &known : server.desks) {
-        QString held;
-        if (known.boundRole != 0) {
-            if (known.role == known.boundRole) continue;
-            held = known.boundLogin.isEmpty()
-                       ? QStringLiteral("is the desk of a login that no longer exists")
-                       : QStringLiteral("is the desk of the login now named \"%1\"").arg(known.boundLogin);
-        } else {
-            if (known.roleHoldsUsage) continue;
-            held = known.otherHolderCount == 0
-                       ? QStringLiteral("was set up by an earlier vokar-load --desk, and no login holds its rights")
-                       : QStringLiteral("was set up by an earlier vokar-load --desk, and its rights are held by"
-                                        " \"%1\"")
-                             .arg(known.otherHolders);
-        }
-        QString what = QStringLiteral("    the schema \"%1\" %2").arg(known.name, held);
-        if (known.role != 0) what += QStringLiteral(", not of the login \"%1\"").arg(known.name);
-        what += QStringLiteral(": ");
-        if (!known.quotedHolder.isEmpty())
-            what += QStringLiteral("rename the schema with its login (ALTER SCHEMA %1 RENAME TO %2;), or ")
-                        .arg(known.quoted, known.quotedHolder);
-        what += QStringLiteral("remove that desk with its rows (DROP SCHEMA %1 CASCADE;)").arg(known.quoted);
-        desks << what;
+        if (!desk.isEmpty() && known.name != desk) continue;
+        const DeskBinding binding = bindingOf(known);
+        if (binding == DeskBinding::Own || (bind && binding == DeskBinding::Unbound)) continue;
+        lines << deskLine(known);
     }
-    if (desks.isEmpty()) return {};
-    return QStringLiteral("a desk's schema is bound to another login than the one of its name, so that the"
-                          " login of that name would take over the rows and rights of another. The database's"
-                          " owner \"%1\" runs, in the database \"%2\", what this says:\n%3\nthen runs this again")
-        .arg(server.owner, server.database, desks.join(u'\n'));
+    if (lines.isEmpty()) return {};
+    return QStringLiteral("a desk's schema is not bound to the login of its name, so that this login would take"
+                          " over the rows and rights of another (a login renamed without its schema, or dropped"
+                          " and created again, or a database brought from another server, whose logins have other"
+                          " identities). The database's owner \"%1\" runs, for the database \"%2\", what this"
+                          " says:\n%3\nthen runs this again")
+        .arg(server.owner, server.database, lines.join(u'\n'));
 }
 
 } // namespace
 
-QString refusal(const Server &server, const QString &desk)
+QString refusal(const Server &server, const QString &desk, bool bind)
 {
     if (!server.hasPublic)
         return QStringLiteral("the database \"%1\" has no schema public, where the shared tables are kept")
@@ -128,7 +152,7 @@ QString refusal(const Server &server, const QString &desk)
                               " superuser")
             .arg(server.login, server.database, server.owner);
     if (!desk.isEmpty())
-        if (const QString why = deskLoginRefusal(server, desk); !why.isEmpty()) return why;
+        if (const QString why = deskLoginRefusal(server, desk, bind); !why.isEmpty()) return why;
     if (!server.ownersPublic)
         return QStringLiteral("the schema public of the database \"%1\" belongs to \"%2\", not to the database's"
                               " owner \"%3\" (as in a database that began before PostgreSQL 15), so that neither"
@@ -141,5 +165,5 @@ QString refusal(const Server &server, const QString &desk)
         return QStringLiteral("the database \"%1\" holds no shared tables yet: load them first (vokar-load"
                               " DATA_DIR), then run this again")
             .arg(server.database);
-    return desksRefusal(server);
+    return desksRefusal(server, desk, bind);
 }

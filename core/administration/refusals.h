@@ -4,5 +4,7 @@
 #include "core/administration/catalogue.h"
 
 // Why the work may not run: a load where `desk` is empty, else the setup of
-// the desk `desk`; empty when it may.
-QString refusal(const Server &server, const QString &desk);
+// the desk `desk` (with `bind`, also the binding of its schema to the login
+// of its name where its mark names no login of this server that holds its
+// rights); empty when it may.
+QString refusal(const Server &server, const QString &desk, bool bind);
