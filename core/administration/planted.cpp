@@ -103,14 +103,16 @@ Outcome plantedObjects(QSqlDatabase &db, const Server &server, QString *why, QSt
     *why = QStringLiteral("%1, which the statements of the desks and of the administrator would run or use as"
                           " theirs: %2.")
                .arg(held.join(QStringLiteral(", and ")), (inPublic + inDesks).join(QStringLiteral(", ")));
-    if (!drops.isEmpty())
-        *why += QStringLiteral(" The owner drops them, after a look at what they do and hold, in the database"
-                               " \"%1\":\n%2\n")
-                    .arg(server.database, drops.join(u'\n'));
+    // A work_table of another login comes back to the owner first, who may
+    // then drop what hangs on it.
     if (!given.isEmpty())
-        *why += QStringLiteral("%1The server's superuser gives the owner, in the database \"%2\", each work_table"
-                               " of another login, with its rows:\n%3\n")
-                    .arg(drops.isEmpty() ? QStringLiteral(" ") : QString(), server.database, given.join(u'\n'));
+        *why += QStringLiteral(" The server's superuser gives the owner, in the database \"%1\", each work_table of"
+                               " another login, with its rows:\n%2\n")
+                    .arg(server.database, given.join(u'\n'));
+    if (!drops.isEmpty())
+        *why += QStringLiteral("%1The owner drops them, after a look at what they do and hold, in the database"
+                               " \"%2\":\n%3\n")
+                    .arg(given.isEmpty() ? QStringLiteral(" ") : QString(), server.database, drops.join(u'\n'));
     *why += QStringLiteral("then runs this again");
     return Outcome::Done;
 }
