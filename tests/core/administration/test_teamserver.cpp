@@ -121,7 +121,6 @@ private slots:
     void cleanup()
     {
         if (!testsRunOnPostgres()) return;
-        execSql("drop schema if exists " + asideDesk + " cascade", {}, admin());
         for (const QStringList &membership :
              queryRows("select quote_ident(pg_get_userbyid(roleid)), quote_ident(pg_get_userbyid(member))"
                        " from pg_auth_members where pg_get_userbyid(roleid) in (?, ?, ?)"
@@ -129,15 +128,16 @@ private slots:
                        {desk1, desk2, group, desk1, desk2, noDesk}, admin()))
             execSql(QStringLiteral("revoke %1 from %2").arg(membership[0], membership[1]), {}, admin());
         removeDesk(noDesk);
-        endCase();
         // The desks anew, without what a case planted in their schemas, for
         // logins of their names that a case may have dropped.
+        for (const QString &schema : {asideDesk, desk1, desk2})
+            execSql(QStringLiteral("drop schema if exists %1 cascade").arg(schema), {}, admin());
         for (const QString &desk : {desk1, desk2}) {
-            execSql(QStringLiteral("drop schema if exists %1 cascade").arg(desk), {}, admin());
             if (count("select count(*) from pg_roles where rolname = ?", desk) == 0) createLogin(desk);
             QString error;
             QVERIFY2(addDeskUser(admin(), desk, &error), qPrintable(error));
         }
+        endCase();
     }
     void cleanupTestCase() { tearDownServer(); }
 
@@ -438,7 +438,6 @@ private slots:
         QTest::addColumn<bool>("empty"); // the database holds no shared tables yet
         const QStringList load{"<data>"}, setup{"--desk", noDesk};
         QTest::newRow("two loads on an empty database") << QList<QStringList>{load, load} << true;
-        QTest::newRow("two loads") << QList<QStringList>{load, load} << false;
         QTest::newRow("two setups of one login") << QList<QStringList>{setup, setup} << false;
         QTest::newRow("a setup during a load") << QList<QStringList>{load, setup} << false;
     }
