@@ -50,6 +50,45 @@ const char *onWorkTable =
     " and p.deptype = 'a' where w.relnamespace = ns.id and w.relkind = 'r' and w.relname = 'work_table'"
     " group by p.classid, p.objid, w.oid";
 
+// Why the work may not run, from the rows of what was planted.
+QString plantedMessage(const SqlRows &rows, const Server &server)
+{
+    QStringList inPublic, inDesks, drops, given;
+    for (const QSqlRecord &row : rows) {
+        const QString kind = fieldText(row, "kind"), login = fieldText(row, "login");
+        const QString statement = fieldText(row, "statement");
+        QString item = fieldText(row, "name");
+        if (!kind.isEmpty()) item = QStringLiteral("%1 %2 (login \"%3\")").arg(kind, item, login);
+        (fieldSet(row, "in_public") ? inPublic : inDesks) << item;
+        if (fieldSet(row, "given"))
+            given << QStringLiteral("    %1;").arg(statement);
+        else
+            drops << (statement.isEmpty() ? QStringLiteral("    -- %1: dropped as the server's manual says for its kind")
+                                                .arg(fieldText(row, "name"))
+                                          : QStringLiteral("    %1;").arg(statement));
+    }
+    QStringList held;
+    if (!inPublic.isEmpty())
+        held << QStringLiteral("the schema public of the database \"%1\" holds what other logins than its owner"
+                               " \"%2\" made there")
+                    .arg(server.database, server.owner);
+    if (!inDesks.isEmpty()) held << QStringLiteral("the desks' schemas hold more than their own work_table");
+    QString why = QStringLiteral("%1, which the statements of the desks and of the administrator would run or use"
+                                 " as theirs: %2.")
+                      .arg(held.join(QStringLiteral(", and ")), (inPublic + inDesks).join(QStringLiteral(", ")));
+    // A work_table of another login comes back to the owner first, who may
+    // then drop what hangs on it.
+    if (!given.isEmpty())
+        why += QStringLiteral(" The server's superuser gives the owner, in the database \"%1\", each work_table of"
+                              " another login, with its rows:\n%2\n")
+                   .arg(server.database, given.join(u'\n'));
+    if (!drops.isEmpty())
+        why += QStringLiteral("%1The owner drops them, after a look at what they do and hold, in the database"
+                              " \"%2\":\n%3\n")
+                   .arg(given.isEmpty() ? QStringLiteral(" ") : QString(), server.database, drops.join(u'\n'));
+    return why + QStringLiteral("then runs this again");
+}
+
 } // namespace
 
 Outcome plantedObjects(QSqlDatabase &db, const Server &server, QString *why, QString *error, QString *state)
@@ -80,39 +119,6 @@ Outcome plantedObjects(QSqlDatabase &db, const Server &server, QString *why, QSt
                  .arg(QLatin1String(schemaObjects), QLatin1String(onWorkTable))},
             error, state, {desks.join(u',')}, &rows))
         return Outcome::Failed;
-    if (rows.isEmpty()) return Outcome::Done;
-    QStringList inPublic, inDesks, drops, given;
-    for (const QSqlRecord &row : rows) {
-        const QString kind = fieldText(row, "kind"), login = fieldText(row, "login");
-        const QString statement = fieldText(row, "statement");
-        QString item = fieldText(row, "name");
-        if (!kind.isEmpty()) item = QStringLiteral("%1 %2 (login \"%3\")").arg(kind, item, login);
-        (fieldSet(row, "in_public") ? inPublic : inDesks) << item;
-        if (fieldSet(row, "given"))
-            given << QStringLiteral("    %1;").arg(statement);
-        else
-            drops << (statement.isEmpty() ? QStringLiteral("    (no statement: remove it as the server's manual says)")
-                                          : QStringLiteral("    %1;").arg(statement));
-    }
-    QStringList held;
-    if (!inPublic.isEmpty())
-        held << QStringLiteral("the schema public of the database \"%1\" holds what other logins than its owner"
-                               " \"%2\" made there")
-                    .arg(server.database, server.owner);
-    if (!inDesks.isEmpty()) held << QStringLiteral("the desks' schemas hold more than their own work_table");
-    *why = QStringLiteral("%1, which the statements of the desks and of the administrator would run or use as"
-                          " theirs: %2.")
-               .arg(held.join(QStringLiteral(", and ")), (inPublic + inDesks).join(QStringLiteral(", ")));
-    // A work_table of another login comes back to the owner first, who may
-    // then drop what hangs on it.
-    if (!given.isEmpty())
-        *why += QStringLiteral(" The server's superuser gives the owner, in the database \"%1\", each work_table of"
-                               " another login, with its rows:\n%2\n")
-                    .arg(server.database, given.join(u'\n'));
-    if (!drops.isEmpty())
-        *why += QStringLiteral("%1The owner drops them, after a look at what they do and hold, in the database"
-                               " \"%2\":\n%3\n")
-                    .arg(given.isEmpty() ? QStringLiteral(" ") : QString(), server.database, drops.join(u'\n'));
-    *why += QStringLiteral("then runs this again");
+    if (!rows.isEmpty()) *why = plantedMessage(rows, server);
     return Outcome::Done;
 }
