@@ -59,6 +59,9 @@ DeskServerFixture::DeskServerFixture() : password(QString::number(QRandomGenerat
 
 void DeskServerFixture::setUpServer()
 {
+    SKIP_IF_NO_POSTGRES();
+    openTestDataSource(testsRunOnPostgres());
+    if (!testsRunOnPostgres()) return;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), adminConnection);
     db.setDatabaseName(QLatin1String(dataSourceName));
     QVERIFY2(db.open(), qPrintable(db.lastError().text()));
@@ -230,13 +233,14 @@ void DeskServerFixture::recordThroughTheMenu(const QString &circuit)
     QVERIFY(menu.isVisible());
 }
 
-DeskServerFixture::FirstStep DeskServerFixture::enterPartStress(const QString &login, const QString &circuit)
+DeskServerFixture::FirstStep DeskServerFixture::stepIntoPartStress(const QString &circuit,
+                                                                  const std::function<void()> &meanwhile)
 {
-    useLogin(login);
     FirstStep step;
     {
         MessageWatcher watcher;
         if (startProgram(Edition::Tarkesh)) {
+            if (meanwhile) meanwhile();
             frmEnv *environment = &form<frmEnv>();
             pick(control<QComboBox>(environment, "cbENV"), "GF");
             typeInto(control<QLineEdit>(environment, "txtName"), circuit);
@@ -245,6 +249,13 @@ DeskServerFixture::FirstStep DeskServerFixture::enterPartStress(const QString &l
         step.messages = watcher.messages();
     }
     step.menuOpened = menu.isVisible();
+    return step;
+}
+
+DeskServerFixture::FirstStep DeskServerFixture::enterPartStress(const QString &login, const QString &circuit)
+{
+    useLogin(login);
+    const FirstStep step = stepIntoPartStress(circuit);
     useLogin({});
     resetRun();
     return step;

@@ -32,6 +32,8 @@
 #include <QSqlDatabase>
 #include <QStringList>
 
+#include <functional>
+
 inline const QString desk1 = QStringLiteral("vokar_test_desk_1");
 inline const QString desk2 = QStringLiteral("vokar_test_desk_2");
 inline const QString noDesk = QStringLiteral("vokar_test_nodesk");
@@ -79,9 +81,10 @@ protected:
 
     DeskServerFixture();
 
-    // The server's roles of the fixture and the desks vokar_test_desk_1 and
-    // vokar_test_desk_2, anew (initTestCase); each case's start and end; the
-    // roles taken away again (cleanupTestCase).
+    // The test's data source, and on PostgreSQL the server's roles of the
+    // fixture and the desks vokar_test_desk_1 and vokar_test_desk_2, anew
+    // (initTestCase; skipped where the twin has no server); each case's
+    // start and end; the roles taken away again (cleanupTestCase).
     void setUpServer();
     void startCase();
     void endCase();
@@ -138,13 +141,16 @@ protected:
     // calculated in its window, which "Back" closes again.
     void recordThroughTheMenu(const QString &circuit);
 
-    // What the program showed at its start as `login` and at its first
-    // step into the part stress method, for the circuit; then the program's
-    // connection is the administrator's again, every window closed.
+    // What the program showed at its start and at its first step into the
+    // part stress method, for the circuit; `meanwhile` runs once it has
+    // started. The program's windows stay as they are.
     struct FirstStep {
         QList<SeenMessage> messages;
         bool menuOpened = false;
     };
+    FirstStep stepIntoPartStress(const QString &circuit, const std::function<void()> &meanwhile = {});
+    // The same as `login`; then the program's connection is the
+    // administrator's again, every window closed.
     FirstStep enterPartStress(const QString &login, const QString &circuit);
 
     // Whether the step stopped at one message, the one that tells `login`

@@ -27,12 +27,7 @@
 class TestDeskUsers : public DeskServerFixture {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        SKIP_IF_NO_POSTGRES();
-        openTestDataSource(testsRunOnPostgres());
-        if (testsRunOnPostgres()) setUpServer();
-    }
+    void initTestCase() { setUpServer(); }
     void init() { startCase(); }
     void cleanup() { endCase(); }
     void cleanupTestCase() { tearDownServer(); }
@@ -712,18 +707,9 @@ private slots:
         if (how == "odbc.ini") setTestDataSourceOption("ConnSettings", "set search_path to public");
         if (how == "PGOPTIONS") qputenv("PGOPTIONS", "-c search_path=public");
         useLogin(desk);
-        FirstStep step;
-        {
-            MessageWatcher watcher;
-            QVERIFY(startProgram(Edition::Tarkesh));
+        const FirstStep step = stepIntoPartStress("board", [&] {
             if (how == "removed") execSql(QStringLiteral("drop schema %1 cascade").arg(desk), {}, admin());
-            frmEnv *environment = &form<frmEnv>();
-            pick(control<QComboBox>(environment, "cbENV"), "GF");
-            typeInto(control<QLineEdit>(environment, "txtName"), "board");
-            press(control<QPushButton>(environment, "CmdPSM"));
-            step.messages = watcher.messages();
-        }
-        step.menuOpened = menu.isVisible();
+        });
         QCOMPARE(rowsOf("public"), (QList<QStringList>{{"shared", "x"}}));
         if (how != "removed") QCOMPARE(rowsOf(desk), QList<QStringList>());
         setTestDataSourceOption("ConnSettings", {});

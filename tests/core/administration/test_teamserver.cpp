@@ -111,12 +111,7 @@ class TestTeamServer : public DeskServerFixture {
     }
 
 private slots:
-    void initTestCase()
-    {
-        SKIP_IF_NO_POSTGRES();
-        openTestDataSource(testsRunOnPostgres());
-        if (testsRunOnPostgres()) setUpServer();
-    }
+    void initTestCase() { setUpServer(); }
     void init() { startCase(); }
     void cleanup()
     {
@@ -488,18 +483,7 @@ private slots:
         createLogin(renamed);
         QCOMPARE(runLoader({"--desk", renamed}).exitCode, 0);
         useLogin(renamed);
-        FirstStep step;
-        {
-            MessageWatcher watcher;
-            QVERIFY(startProgram(Edition::Tarkesh));
-            removeDesk(renamed, true);
-            frmEnv *environment = &form<frmEnv>();
-            pick(control<QComboBox>(environment, "cbENV"), "GF");
-            typeInto(control<QLineEdit>(environment, "txtName"), "board");
-            press(control<QPushButton>(environment, "CmdPSM"));
-            step.messages = watcher.messages();
-        }
-        step.menuOpened = menu.isVisible();
+        const FirstStep step = stepIntoPartStress("board", [&] { removeDesk(renamed, true); });
         useLogin({});
         resetRun();
         QVERIFY(toldToAskForADesk(renamed, step));
