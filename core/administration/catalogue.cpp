@@ -92,7 +92,10 @@ bool readDesks(QSqlDatabase &db, QList<Desk> *desks, QString *error)
             {serverChecks,
              QStringLiteral(
                  "select n.oid::int8 as id, n.nspname::text as name, quote_ident(n.nspname) as quoted,"
-                 " quote_ident(left(n.nspname, 58) || '_kept') as quoted_aside,"
+                 " (select quote_ident(a.name) from generate_series(1, 100) g cross join lateral"
+                 " (select left(n.nspname, 54) || '_kept' || case when g > 1 then g::text else '' end as name) a"
+                 " where not exists (select 1 from pg_namespace o where o.nspname = a.name) order by g limit 1)"
+                 " as quoted_aside,"
                  " coalesce(r.oid::int8, 0) as role, coalesce(b.oid::int8, m.bound, 0) as bound_role,"
                  " coalesce(b.rolname::text, '') as bound_login,"
                  " exists (select 1 from aclexplode(n.nspacl) a where a.grantee = r.oid"

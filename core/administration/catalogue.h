@@ -33,7 +33,7 @@ struct Desk {
     qint64 id = 0; // the schema's own identity
     QString name{};
     QString quoted{};            // as the server quotes it
-    QString quotedAside{};       // the name under which its rows are set aside, quoted
+    QString quotedAside{};       // a name of no schema yet, to set its rows aside under, quoted
     qint64 role = 0;             // the login of its name; 0 where there is none
     qint64 boundRole = 0;        // the identity that its mark names; 0 where the mark names none yet
     QString boundLogin{};        // the name of that identity's login now; empty where this server has none
