@@ -3,9 +3,13 @@
 // work_table are kept.
 // vokar-load --desk USER: on a "vokar" on PostgreSQL, gives the login USER a
 // work_table of its own and read access to the shared tables.
+// vokar-load --bind-desk USER: the same for the desk USER whose schema holds
+// rows already but is bound to no login of this server (its login dropped
+// and created again, or the database brought from another server): binds it
+// to the login USER, with its rows.
 // What the work did besides its own goes to the standard output.
-#include "core/platform/dataloader.h"
-#include "core/platform/sharedserver.h"
+#include "core/administration/dataloader.h"
+#include "core/administration/sharedserver.h"
 #include "core/platform/datasource.h"
 
 #include <QCoreApplication>
@@ -17,8 +21,10 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const bool desk = argc > 1 && std::strcmp(argv[1], "--desk") == 0;
-    if (argc != (desk ? 3 : 2)) {
-        std::fprintf(stderr, "usage: vokar-load DATA_DIR\n       vokar-load --desk USER\n");
+    const bool bind = argc > 1 && std::strcmp(argv[1], "--bind-desk") == 0;
+    if (argc != (desk || bind ? 3 : 2)) {
+        std::fprintf(stderr, "usage: vokar-load DATA_DIR\n       vokar-load --desk USER\n"
+                             "       vokar-load --bind-desk USER\n");
         return 2;
     }
     QString reason;
@@ -29,8 +35,9 @@ int main(int argc, char **argv)
     }
     const QString argument = QString::fromLocal8Bit(argv[argc - 1]);
     QStringList notes;
-    const bool done = desk ? addDeskUser(dbConnection(), argument, &reason, &notes)
-                           : loadDataDirectory(dbConnection(), argument, &reason, &notes);
+    const bool done = desk   ? addDeskUser(dbConnection(), argument, &reason, &notes)
+                      : bind ? bindDeskUser(dbConnection(), argument, &reason, &notes)
+                             : loadDataDirectory(dbConnection(), argument, &reason, &notes);
     for (const QString &note : notes) std::printf("vokar-load: %s\n", qPrintable(note));
     if (!done) {
         std::fprintf(stderr, "vokar-load: %s\n", qPrintable(reason));

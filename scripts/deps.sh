@@ -1,14 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the programs and their tests need, where they
-# are missing. Runs as root or through sudo.
+# Installs the Debian packages that are missing, as root or through sudo.
+# Without arguments: what the programs need to build and run (./run.sh).
+# Each argument adds a group:
+#   tests       the tests' own needs: the German locale they read numbers in
+#   postgresql  the psqlODBC driver, for the tests' PostgreSQL twins
+#   server      a PostgreSQL server and pg_virtualenv, for a throw-away server
 set -euo pipefail
 
 packages=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools libqt6sql6-odbc
   unixodbc unixodbc-dev odbcinst libsqliteodbc libsqlite3-dev
-  fonts-liberation poppler-utils locales
+  fonts-liberation poppler-utils
 )
+test_locale=no
+for group in "$@"; do
+  case "$group" in
+    tests) packages+=(locales); test_locale=yes ;;
+    postgresql) packages+=(odbc-postgresql) ;;
+    server) packages+=(postgresql postgresql-common) ;;
+    *) echo "deps.sh: unknown group \"$group\" (tests, postgresql, server)" >&2; exit 2 ;;
+  esac
+done
 
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
@@ -31,4 +44,4 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${as_root[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-ensure_test_locale
+[ "$test_locale" = no ] || ensure_test_locale

@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -36,24 +37,42 @@ QSqlQuery &sharedQuery()
     return *query;
 }
 
-// The login of the connection, as the server names it.
+// The login of the connection: as the server names it, or where the server
+// knows it no more (dropped while the program runs) the user name that the
+// connection was opened with; empty where neither tells it.
 QString currentLogin()
 {
     QSqlQuery q(dbConnection());
-    if (q.exec(QStringLiteral("select current_user")) && q.next()) return q.value(0).toString();
-    return QStringLiteral("LOGIN");
+    if (q.exec(QStringLiteral("select session_user")) && q.next()) return q.value(0).toString();
+    const QVariant handle = dbConnection().driver()->handle();
+    if (handle.metaType() != QMetaType::fromType<void *>() || !handle.value<void *>()) return {};
+    SQLCHAR name[256] = {};
+    SQLSMALLINT length = 0;
+    if (!SQL_SUCCEEDED(SQLGetInfo(handle.value<void *>(), SQL_USER_NAME, name, sizeof name, &length))) return {};
+    return QString::fromUtf8(reinterpret_cast<const char *>(name));
 }
 
 // The message of a failed statement: the driver's reason, or, for a refusal
-// for want of rights, the login's missing access.
+// for want of rights, the login's missing access, which the administrator
+// gives, or the desk's own settings take.
 QString failureMessage(const QSqlQuery &statement)
 {
     const QString reason = statement.lastError().text().trimmed();
-    if (failureState(statement) == QLatin1String("42501"))
-        return QStringLiteral("The login \"%1\" has no access to the tables of the data source \"%2\"."
-                              " The administrator gives it with:\n\n    vokar-load --desk %1\n\n%3")
-            .arg(currentLogin(), QLatin1String(dataSourceName), reason);
-    return QStringLiteral("The data source \"%1\" failed:\n%2").arg(QLatin1String(dataSourceName), reason);
+    if (failureState(statement) != QLatin1String("42501"))
+        return QStringLiteral("The data source \"%1\" failed:\n%2").arg(QLatin1String(dataSourceName), reason);
+    const QString login = currentLogin();
+    const QString source = QLatin1String(dataSourceName);
+    const QString ownSettings = QStringLiteral(
+        "Where it has it already, this desk's own settings keep it from its tables: a search path or a role set"
+        " in its odbc.ini (ConnSettings) or in PGOPTIONS.\n\n");
+    if (login.isEmpty())
+        return QStringLiteral("The login of this program has no access to the tables of the data source \"%1\", and"
+                              " its name could not be learnt. The administrator gives it with vokar-load --desk and"
+                              " the login's name.\n\n%2%3")
+            .arg(source, ownSettings, reason);
+    return QStringLiteral("The login \"%1\" has no access to the tables of the data source \"%2\". The administrator"
+                          " gives it with:\n\n    vokar-load --desk %1\n\n%3%4")
+        .arg(login, source, ownSettings, reason);
 }
 
 void reportFailure(const QString &message)

@@ -7,7 +7,7 @@
 // unique, quality lists run from the best level to the worst, a reload
 // refreshes the reference tables and leaves work_table alone, and a few
 // handbook cross-checks catch a mistyped cell.
-#include "core/platform/dataloader.h"
+#include "core/administration/dataloader.h"
 #include "core/platform/datasource.h"
 #include "core/partstress/menu.h"
 #include "models/registry.h"

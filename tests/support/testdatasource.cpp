@@ -1,9 +1,9 @@
 #include "tests/support/testdatasource.h"
 
-#include "core/platform/dataloader.h"
+#include "core/administration/dataloader.h"
 #include "core/platform/datasource.h"
 #include "core/platform/form.h"
-#include "core/platform/sqlscript.h"
+#include "core/administration/sqlscript.h"
 #include "core/program.h"
 #include "core/runvalues.h"
 #include "models/registry.h"
@@ -121,12 +121,19 @@ void openTestDataSource(bool withShippedRows)
 
     QString reason;
     if (!openDataSource(&reason)) failTestDataSource(QStringLiteral("cannot open vokar: ") + reason);
-    // The server's database is the tests' own: it starts without tables. The
-    // list also names the tables of other schemas (a desk user's work_table),
-    // which the unqualified name does not reach.
-    if (postgres)
+    // The server's database is the tests' own: it starts without tables, and
+    // without the schemas of the test's login but public (the desks' that a
+    // test stopped half-way left, with whatever it planted there). The list
+    // also names the tables of other schemas, which the unqualified name does
+    // not reach.
+    if (postgres) {
+        for (const QStringList &schema :
+             queryRows(QStringLiteral("select quote_ident(nspname) from pg_namespace where nspname <> 'public'"
+                                      " and nspowner = (select oid from pg_roles where rolname = current_user)")))
+            execSql(QStringLiteral("drop schema %1 cascade").arg(schema[0]));
         for (const QString &table : dbConnection().tables(QSql::Tables))
             execSql(QStringLiteral("drop table if exists \"%1\"").arg(table));
+    }
     const bool ok = withShippedRows
                         ? loadDataDirectory(dbConnection(), testDataDir(), &reason)
                         : loadSqlFiles(dbConnection(), {testDataDir() + QStringLiteral("/schema.sql")},

@@ -1,8 +1,6 @@
 // The query operations against a real ODBC data source.
-#include "core/platform/dataloader.h"
 #include "core/platform/datasource.h"
 #include "core/platform/fieldreading.h"
-#include "core/platform/sqlscript.h"
 #include "core/runvalues.h"
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
@@ -203,15 +201,6 @@ private slots:
         QCOMPARE(watcher.messages().size(), 4);
         for (const SeenMessage &m : watcher.messages())
             QVERIFY2(m.text.startsWith("The data source \"vokar\" failed:"), qPrintable(m.text));
-    }
-
-    void scriptsSplitOutsideQuotesAndComments()
-    {
-        const QStringList s = splitSqlStatements(
-            "-- a comment; with a semicolon\ncreate table t (a varchar(9));\n"
-            "insert into t values ('x;y'), ('it''s; fine'); -- trailing\n\n");
-        QCOMPARE(s.size(), 2);
-        QVERIFY(s[1].contains("'it''s; fine'"));
     }
 };
 

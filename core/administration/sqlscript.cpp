@@ -1,4 +1,4 @@
-#include "core/platform/sqlscript.h"
+#include "core/administration/sqlscript.h"
 
 #include "core/platform/datasource.h"
 

@@ -3,18 +3,25 @@
 // schema public, owned by the database's owner and read by every desk, and
 // each desk login's own work_table in a schema of its name.
 //
-// A load, and the setting up of a desk, first read the server's catalog and
-// refuse before they change anything (the message says why and what to
-// run): a login that is neither the database's owner, nor a member of that
-// role, nor a superuser; a schema public that is not the owner's (as in a
-// database that began before PostgreSQL 15: the message names the
-// superuser's ALTER SCHEMA, whoever runs the work); a public that holds a
-// function, operator, type, table, view or sequence of another login than
-// the owner or a superuser, which the desks' and the administrator's
-// statements would run or use (the message names each with the statement
-// that drops it); a desk's schema that is bound to another login than the
-// one of its name (a login renamed: the message names the renaming of the
-// schema and its removal).
+// Each work (a load, the setting up or binding of a desk) runs in one
+// transaction, one at a time on a database: a work that finds another
+// running waits for it, 60 s at most, then does its own; or it stops,
+// naming the session that runs the other, having changed nothing.
+//
+// It first reads the server's catalogue and refuses before it changes
+// anything (the message says why and what to run): a login that is neither
+// the database's owner, nor a member of that role, nor a superuser; a schema
+// public that is not the owner's (as in a database that began before
+// PostgreSQL 15: the message names the superuser's ALTER SCHEMA, whoever
+// runs the work); what other logins made in public, and whatever a desk's
+// schema holds besides its work_table (planted.h); a desk's schema that is
+// not bound to the login of its name (a login renamed: the message names the
+// renaming of the schema; a login that this server does not have, or one
+// that holds none of the schema's rights, as after a move to another server
+// or a login dropped and created again: the binding of the desk to the login
+// of its name, or the setting aside of its rows; never a removal alone); a
+// role membership that gives one desk's rows to another login, where the
+// login that runs the work may not take it (memberships.h).
 //
 // The work then runs as the database's owner with public alone on its
 // search path, whatever the login and its own search path, so the tables
@@ -28,7 +35,7 @@
 // the desks wait behind it; then it gives up, naming those sessions, having
 // changed nothing. Every desk reads every reference table after each load,
 // whichever login ran it.
-#include "core/platform/sqlscript.h"
+#include "core/administration/sqlscript.h"
 
 // Runs the statements of a load on the PostgreSQL server of `db`, in one
 // transaction, with the checks above.
@@ -46,9 +53,17 @@ bool loadSharedTables(const QSqlDatabase &db, const QList<SqlStatement> &stateme
 // transaction on `db`, after a first load, with the checks of a load
 // (above); running it again keeps the user's rows. Refuses a name that is
 // not a plain lower-case identifier, a login that does not exist, the login
-// that runs it, the database's owner, a superuser, a member of the owner, a
-// login that may create roles (CREATEROLE, or a member of a role that may),
-// a name whose schema exists but is not a desk's, and a login whose search
-// path, set on the server for it or for the database, does not find its own
-// schema first and public after it.
+// that runs it, the database's owner, a superuser, a member of the owner or
+// of another desk's login, a login that may create roles (CREATEROLE, or a
+// member of a role that may), a name whose schema exists but is not a
+// desk's, and a login whose search path, set on the server for it or for the
+// database, does not find its own schema first and public after it.
 bool addDeskUser(const QSqlDatabase &db, const QString &user, QString *error, QStringList *notes = nullptr);
+
+// The same for a desk whose schema exists and whose mark names no login of
+// this server that holds its rights (a login dropped and created again, a
+// database brought from another server): binds it to the login `user` of
+// its name, with its rows. Only the administrator knows that it is the same
+// person. Refuses where there is no such desk, and where the schema is the
+// desk of another login of this server (a login renamed).
+bool bindDeskUser(const QSqlDatabase &db, const QString &user, QString *error, QStringList *notes = nullptr);

@@ -1,7 +1,7 @@
-#include "core/platform/dataloader.h"
+#include "core/administration/dataloader.h"
 
-#include "core/platform/sharedserver.h"
-#include "core/platform/sqlscript.h"
+#include "core/administration/sharedserver.h"
+#include "core/administration/sqlscript.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,363 +5,32 @@
 // could break or open that setup are tried through vokar-load itself.
 //
 // The server is the one VOKAR_TEST_PG names (without one the cases are
-// skipped). Its login must own the test database and may create roles
-// (CREATEROLE), and the database's schema public is as PostgreSQL 15 and
-// later create it (owned by the database's owner); the roles the test
-// creates log in with a password, from the same host. They are
-// vokar_test_desk_1, vokar_test_desk_2 (each with a schema
-// of its name), vokar_test_nodesk, vokar_test_admin_2 (a member of the test's
-// login: a second administrator), vokar_test_other (with a schema that is not
-// a desk's), vokar_test_earlier_desk and vokar_test_look_alike (set up for a
-// case as an earlier vokar-load --desk did, or as a desk of a case),
-// vokar_test_schema_owner (which owns public for a while, as the bootstrap
-// superuser does in a database that began before PostgreSQL 15),
-// vokar_test_planter (which plants code in such a public),
-// vokar_test_cat and vokar_test_cath (a desk's login renamed, and a new login
-// of the old name), vokar_test_setup (which may create roles) and
-// vokar_test_setup_member (a member of it); the
-// test removes them before it starts, after a run that stopped half-way, and
-// again at its end, also after a failed case, and gives public back to the
-// database's owner as it was. A reload by a superuser runs where
-// VOKAR_TEST_PG_SUPERUSER names one ("user=NAME password=SECRET", same
-// server); without it those cases are skipped. On SQLite only the refusals of
-// addDeskUser run.
+// skipped), with the roles of the fixture (deskfixture.h). On SQLite only the
+// refusals of addDeskUser run.
+#include "deskfixture.h"
+
+#include "core/administration/dataloader.h"
+#include "core/administration/sharedserver.h"
 #include "core/environmentwindow.h"
-#include "core/partstress/menu.h"
-#include "core/platform/dataloader.h"
 #include "core/platform/datasource.h"
-#include "core/platform/sharedserver.h"
 #include "core/program.h"
 #include "core/runvalues.h"
-#include "models/resistors/frmr1.h"
 #include "tests/support/postgreslogin.h"
 #include "tests/support/testdatasource.h"
 #include "tests/support/uidriver.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
 
-namespace {
-
-const QString desk1 = QStringLiteral("vokar_test_desk_1");
-const QString desk2 = QStringLiteral("vokar_test_desk_2");
-const QString noDesk = QStringLiteral("vokar_test_nodesk");
-const QString admin2 = QStringLiteral("vokar_test_admin_2");
-const QString other = QStringLiteral("vokar_test_other");
-const QString schemaOwner = QStringLiteral("vokar_test_schema_owner");
-const QString earlierDesk = QStringLiteral("vokar_test_earlier_desk");
-const QString lookAlike = QStringLiteral("vokar_test_look_alike");
-const QString planter = QStringLiteral("vokar_test_planter");
-const QString renamed = QStringLiteral("vokar_test_cat");
-const QString renamedTo = QStringLiteral("vokar_test_cath");
-const QString setupLogin = QStringLiteral("vokar_test_setup");
-const QString setupMember = QStringLiteral("vokar_test_setup_member");
-const QString adminConnection = QStringLiteral("vokar-admin");
-
-QSqlDatabase admin() { return QSqlDatabase::database(adminConnection, false); }
-
-// A statement through the program's connection, the desk's login; its error
-// or an empty text when the server ran it.
-QString refusalOf(const QString &sql)
-{
-    QSqlQuery q(dbConnection());
-    return q.exec(sql) ? QString() : q.lastError().text();
-}
-
-// What a run of vokar-load left.
-struct LoaderRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-    qint64 ms = 0;
-};
-
-// Starts vokar-load, as the login that the test's odbc.ini names.
-void startLoader(QProcess &loader, const QStringList &arguments)
-{
-    loader.start(QStringLiteral(VOKAR_LOAD_PROGRAM), arguments);
-    QVERIFY2(loader.waitForStarted(), qPrintable(loader.errorString()));
-}
-
-LoaderRun finishLoader(QProcess &loader, const QElapsedTimer &started)
-{
-    LoaderRun run;
-    if (!loader.waitForFinished(60000)) return run;
-    run.exitCode = loader.exitStatus() == QProcess::NormalExit ? loader.exitCode() : -1;
-    run.out = QString::fromLocal8Bit(loader.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(loader.readAllStandardError());
-    run.ms = started.elapsed();
-    return run;
-}
-
-LoaderRun runLoader(const QStringList &arguments)
-{
-    QProcess loader;
-    QElapsedTimer started;
-    started.start();
-    startLoader(loader, arguments);
-    return finishLoader(loader, started);
-}
-
-} // namespace
-
-#define SKIP_ON_SQLITE()                                                                           \
-    do {                                                                                           \
-        if (!testsRunOnPostgres()) QSKIP("desk users are set up on PostgreSQL");                   \
-    } while (false)
-
-class TestDeskUsers : public QObject {
+class TestDeskUsers : public DeskServerFixture {
     Q_OBJECT
-    frmPSM_base &menu = form<frmPSM_base>();
-    const QString password = QString::number(QRandomGenerator::system()->generate64(), 16);
-
-    // The test's own login, which owns the database.
-    QString testLogin() { return queryRows("select session_user", {}, admin())[0][0]; }
-
-    // The loader's login from now on: `role` (empty: the test's own; the
-    // superuser with its own password); the program's connection stays.
-    void loaderLogin(const QString &role)
-    {
-        const auto superuser = testPostgresSuperuser();
-        setTestLogin(role, superuser && role == superuser->first ? superuser->second : password);
-    }
-
-    // Whether every login may create in public.
-    bool publicOpen()
-    {
-        return queryRows("select has_schema_privilege('public', 'public', 'CREATE')::int", {}, admin())[0][0] == "1";
-    }
-
-    // The identity of a shared table: a load creates it anew.
-    QString tableId(const QString &table)
-    {
-        return queryRows("select ?::regclass::oid", {"public." + table}, admin())[0][0];
-    }
-
-    // Gives public back to the database's owner as it was, closed to other
-    // logins, without what a desk made there.
-    void restorePublic()
-    {
-        const QString login = testLogin();
-        if (!queryRows("select 1 from pg_roles where rolname = ?", {schemaOwner}, admin()).isEmpty()) {
-            const QString owner =
-                queryRows("select pg_get_userbyid(nspowner) from pg_namespace where nspname = 'public'", {},
-                          admin())[0][0];
-            execSql(QStringLiteral("grant %1 to %2").arg(schemaOwner, login), {}, admin());
-            if (owner == schemaOwner || owner == login)
-                execSql("alter schema public owner to pg_database_owner", {}, admin());
-            execSql(QStringLiteral("revoke %1 from %2").arg(schemaOwner, login), {}, admin());
-        }
-        execSql("revoke create on schema public from public", {}, admin());
-        execSql("drop operator if exists public.= (varchar, varchar)", {}, admin());
-        execSql("drop function if exists public.vokar_test_eq(varchar, varchar)", {}, admin());
-        execSql(QStringLiteral("drop schema if exists %1 cascade").arg(login), {}, admin());
-        // A work_table that another login planted in public gives way to the
-        // owner's.
-        if (queryRows("select 1 from pg_tables where schemaname = 'public' and tablename = 'work_table'"
-                      " and tableowner = ?",
-                      {login}, admin())
-                .isEmpty()) {
-            execSql("drop table if exists public.work_table", {}, admin());
-            QString error;
-            if (!loadDataDirectory(admin(), testDataDir(), &error)) failTestDataSource(error);
-        }
-    }
-
-    // Gives public to `role`, as the superuser's ALTER SCHEMA does (the
-    // test's login, a member of the owner for a moment, may run it here).
-    void givePublicTo(const QString &role)
-    {
-        execSql(QStringLiteral("grant %1 to %2").arg(schemaOwner, testLogin()), {}, admin());
-        execSql(QStringLiteral("alter schema public owner to %1").arg(role), {}, admin());
-        execSql(QStringLiteral("revoke %1 from %2").arg(schemaOwner, testLogin()), {}, admin());
-    }
-
-    // Takes the schema of `role` away, with the grants and default
-    // privileges that a desk's setup gave it; with `dropRole`, the role too.
-    void removeDesk(const QString &role, bool dropRole = false)
-    {
-        execSql(QStringLiteral("drop schema if exists %1 cascade").arg(role), {}, admin());
-        if (queryRows(QStringLiteral("select 1 from pg_roles where rolname = ?"), {role}, admin()).isEmpty()) return;
-        for (const char *sql : {"revoke all on all tables in schema public from %1",
-                                "alter default privileges in schema public revoke all on tables from %1"})
-            execSql(QString::fromLatin1(sql).arg(role), {}, admin());
-        if (dropRole) execSql(QStringLiteral("drop role %1").arg(role), {}, admin());
-    }
-
-    // Takes every role of the test and its schema away.
-    void removeRoles()
-    {
-        restorePublic();
-        for (const QString &role : {desk1, desk2, noDesk, admin2, other, schemaOwner, earlierDesk, lookAlike, planter,
-                                    renamed, renamedTo, setupMember, setupLogin})
-            removeDesk(role, true);
-    }
-
-    // Sets `role` up as the earlier vokar-load --desk did, run by the
-    // database's owner (without the mark of a desk's schema), and gives it
-    // one row.
-    void setUpAsEarlier(const QString &role)
-    {
-        for (const char *sql : {"create schema if not exists %1", "grant usage on schema %1 to %1",
-                                "create table if not exists %1.work_table (like public.work_table)",
-                                "grant select, insert, delete on %1.work_table to %1",
-                                "grant select on all tables in schema public to %1",
-                                "revoke all on public.work_table from %1",
-                                "alter default privileges in schema public grant select on tables to %1",
-                                "insert into %1.work_table (wt_name, wt_caption, wt_value) values ('earlier', 'y', 2)"})
-            execSql(QString::fromLatin1(sql).arg(role), {}, admin());
-    }
-
-    // Whether the schema of `role` carries the mark of a desk's.
-    bool marked(const QString &role)
-    {
-        return count("select count(*) from pg_namespace where nspname = ?"
-                     " and obj_description(oid, 'pg_namespace') like '%(vokar-load --desk)'",
-                     role)
-               == 1;
-    }
-
-    // The desk's program logs in as `role` (empty: the test's own login); its
-    // windows stay as they are.
-    void useLogin(const QString &role) { reopenTestDataSourceAs(role, role.isEmpty() ? QString() : password); }
-
-    // One fixed composition resistor of the circuit, picked in the menu and
-    // calculated in its window, which "Back" closes again.
-    void recordThroughTheMenu(const QString &circuit)
-    {
-        environmentCode = "GF";
-        circuitName = circuit;
-        menu.showForm();
-        activate(&menu);
-        pick(control<QComboBox>(&menu, "cmbres"), "Fixed Composition");
-        frmR1 *window = &form<frmR1>(); // the window of that key
-        QVERIFY(window->isVisible());
-        pick(control<QComboBox>(window, "cmbq"), "M");
-        pick(control<QComboBox>(window, "cmbpr"), "R < 0.1 M");
-        typeInto(control<QLineEdit>(window, "txtnR1"), "1");
-        typeInto(control<QLineEdit>(window, "txtt"), "25");
-        typeInto(control<QLineEdit>(window, "txts"), "0.5");
-        press(control<QPushButton>(window, "cmdcalcR1"));
-        press(control<QPushButton>(window, "cmdbR1"));
-        QVERIFY(menu.isVisible());
-    }
-
-    // What the program showed at its start as `login` and at its first
-    // step into the part stress method, for the circuit; then the program's
-    // connection is the administrator's again, every window closed.
-    struct FirstStep {
-        QList<SeenMessage> messages;
-        bool menuOpened = false;
-    };
-    FirstStep enterPartStress(const QString &login, const QString &circuit)
-    {
-        useLogin(login);
-        FirstStep step;
-        {
-            MessageWatcher watcher;
-            if (startProgram(Edition::Tarkesh)) {
-                frmEnv *environment = &form<frmEnv>();
-                pick(control<QComboBox>(environment, "cbENV"), "GF");
-                typeInto(control<QLineEdit>(environment, "txtName"), circuit);
-                press(control<QPushButton>(environment, "CmdPSM"));
-            }
-            step.messages = watcher.messages();
-        }
-        step.menuOpened = menu.isVisible();
-        useLogin({});
-        resetRun();
-        return step;
-    }
-
-    // Whether the step stopped at one message, the one that tells `login`
-    // that it has no access and what the administrator runs.
-    static bool toldToAskForADesk(const QString &login, const FirstStep &step)
-    {
-        const QString start = QStringLiteral("The login \"%1\" has no access to the tables of the data source"
-                                             " \"vokar\". The administrator gives it with:\n\n"
-                                             "    vokar-load --desk %1\n\n")
-                                  .arg(login);
-        if (step.messages.size() != 1 || step.menuOpened) {
-            qWarning() << "messages:" << step.messages.size() << "menu opened:" << step.menuOpened;
-            return false;
-        }
-        const SeenMessage &m = step.messages[0];
-        if (m.title == u"Tarkesh" && m.icon == QMessageBox::Critical && m.text.startsWith(start)
-            && m.text.contains(u"permission denied"))
-            return true;
-        qWarning() << m.title << m.text;
-        return false;
-    }
-
-    int count(const QString &sql, const QString &value)
-    {
-        return queryRows(sql, {value}, admin())[0][0].toInt();
-    }
-
-    QList<QStringList> rowsOf(const QString &schema)
-    {
-        return queryRows(QStringLiteral("select wt_name, wt_caption from %1.work_table order by wt_name").arg(schema),
-                         {}, admin());
-    }
-
 private slots:
-    void initTestCase()
-    {
-        SKIP_IF_NO_POSTGRES();
-        openTestDataSource(testsRunOnPostgres());
-        if (!testsRunOnPostgres()) return;
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), adminConnection);
-        db.setDatabaseName(QLatin1String(dataSourceName));
-        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
-        removeRoles();
-        for (const QString &role : {desk1, desk2, noDesk, admin2, other, earlierDesk, lookAlike, planter, setupMember})
-            execSql(QStringLiteral("create role %1 login password '%2'").arg(role, password), {}, admin());
-        execSql(QStringLiteral("create role %1 login createrole password '%2'").arg(setupLogin, password), {}, admin());
-        execSql(QStringLiteral("create role %1 nologin").arg(schemaOwner), {}, admin());
-        execSql(QStringLiteral("grant %1 to %2").arg(testLogin(), admin2), {}, admin());
-        execSql(QStringLiteral("grant %1 to %2").arg(setupLogin, setupMember), {}, admin());
-        QString error;
-        for (const QString &role : {desk1, desk2}) QVERIFY2(addDeskUser(admin(), role, &error), qPrintable(error));
-    }
-    // Every case starts with one row of the administrator's own in the
-    // shared work_table, which no desk may reach.
-    void init()
-    {
-        if (testsRunOnPostgres())
-            execSql("insert into public.work_table (wt_name, wt_caption, wt_value) values ('shared', 'x', 1)", {},
-                    admin());
-    }
-    void cleanup()
-    {
-        if (!testsRunOnPostgres()) return;
-        setTestDataSourceOption("ConnSettings", {});
-        useLogin({});
-        for (const QString &role : {earlierDesk, lookAlike}) removeDesk(role);
-        execSql(QStringLiteral("alter role %1 reset all").arg(earlierDesk), {}, admin());
-        execSql(QStringLiteral("alter database %1 reset search_path")
-                    .arg(queryRows("select current_database()", {}, admin())[0][0]),
-                {}, admin());
-        for (const QString &role : {renamed, renamedTo}) removeDesk(role, true);
-        restorePublic();
-        resetRun();
-        for (const QString &role : {desk1, desk2})
-            execSql(QStringLiteral("delete from %1.work_table").arg(role), {}, admin());
-    }
-    void cleanupTestCase()
-    {
-        if (!testsRunOnPostgres() || !admin().isOpen()) return;
-        useLogin({});
-        resetRun();
-        removeRoles();
-        QCOMPARE(count("select count(*) from pg_roles where rolname like ?", "vokar\\_test\\_%"), 0);
-        QCOMPARE(count("select count(*) from pg_namespace where nspname like ?", "vokar\\_test\\_%"), 0);
-    }
+    void initTestCase() { setUpServer(); }
+    void init() { startCase(); }
+    void cleanup() { endCase(); }
+    void cleanupTestCase() { tearDownServer(); }
 
     void closingTheMenuEmptiesOnlyTheDesksOwnRows()
     {
@@ -825,7 +494,8 @@ private slots:
         const QString held = earlierMark
                                  ? QStringLiteral("its rights are held by \"%1\", not of the login \"%2\"")
                                  : QStringLiteral("is the desk of the login now named \"%1\", not of the login \"%2\"");
-        for (const QStringList &arguments : {QStringList{"--desk", renamed}, QStringList{testDataDir()}}) {
+        for (const QStringList &arguments :
+             {QStringList{"--desk", renamed}, QStringList{testDataDir()}, QStringList{"--bind-desk", renamed}}) {
             const LoaderRun run = runLoader(arguments);
             QCOMPARE(run.exitCode, 1);
             for (const QString &part :
@@ -1007,17 +677,19 @@ private slots:
     }
 
     // A desk that reads the shared tables but no longer finds a work_table
-    // of its own (a search path set past its schema, for its login or in
-    // its odbc.ini; its desk removed while its program is open) learns at
-    // its first step into the part stress method what a login never set up
-    // learns, and writes nothing. A setup of the login names a search path
-    // set for it and how to reset it.
+    // of its own (a search path set past its schema, for its login, in its
+    // odbc.ini or in PGOPTIONS; its desk removed while its program is open)
+    // learns at its first step into the part stress method what a login
+    // never set up learns, that its own settings may keep it from its table
+    // too, and writes nothing. A setup of the login names a search path set
+    // for it on the server and how to reset it.
     void aDeskWithoutItsWorkTableIsToldHowToGetIt_data()
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("search path of the login") << "login";
         QTest::newRow("search path of the database") << "database";
         QTest::newRow("search path in its odbc.ini") << "odbc.ini";
+        QTest::newRow("search path in its PGOPTIONS") << "PGOPTIONS";
         QTest::newRow("desk removed while its program is open") << "removed";
     }
     void aDeskWithoutItsWorkTableIsToldHowToGetIt()
@@ -1033,22 +705,15 @@ private slots:
                                     : QStringLiteral("alter database %1 set search_path = public").arg(database);
         if (how == "login" || how == "database") execSql(setPath, {}, admin());
         if (how == "odbc.ini") setTestDataSourceOption("ConnSettings", "set search_path to public");
+        if (how == "PGOPTIONS") qputenv("PGOPTIONS", "-c search_path=public");
         useLogin(desk);
-        FirstStep step;
-        {
-            MessageWatcher watcher;
-            QVERIFY(startProgram(Edition::Tarkesh));
+        const FirstStep step = stepIntoPartStress("board", [&] {
             if (how == "removed") execSql(QStringLiteral("drop schema %1 cascade").arg(desk), {}, admin());
-            frmEnv *environment = &form<frmEnv>();
-            pick(control<QComboBox>(environment, "cbENV"), "GF");
-            typeInto(control<QLineEdit>(environment, "txtName"), "board");
-            press(control<QPushButton>(environment, "CmdPSM"));
-            step.messages = watcher.messages();
-        }
-        step.menuOpened = menu.isVisible();
+        });
         QCOMPARE(rowsOf("public"), (QList<QStringList>{{"shared", "x"}}));
         if (how != "removed") QCOMPARE(rowsOf(desk), QList<QStringList>());
         setTestDataSourceOption("ConnSettings", {});
+        qunsetenv("PGOPTIONS");
         useLogin({});
         resetRun();
         QVERIFY(toldToAskForADesk(desk, step));
@@ -1101,7 +766,8 @@ private slots:
         QFETCH(QString, name);
         QString error;
         QVERIFY(!addDeskUser(testsRunOnPostgres() ? admin() : dbConnection(), name, &error));
-        QVERIFY2(error.contains("is not a plain user name"), qPrintable(error));
+        QVERIFY2(error.contains("is not a plain user name") && error.contains("create it again under a plain name"),
+                 qPrintable(error));
         if (!testsRunOnPostgres()) return;
         if (name != "public") QCOMPARE(count("select count(*) from pg_namespace where nspname = ?", name), 0);
         QCOMPARE(count("select count(*) from information_schema.table_privileges"
