@@ -86,13 +86,12 @@ std::optional<ReportData> recordedTexts()
     }
     // The value column holds any rate of the precisions that the table
     // keeps: the longest short texts of each, however many rows hold them.
-    for (const Precision p : {Precision::Single, Precision::Double}) {
-        if (p == Precision::Double && !doubles) break;
-        for (const QString &longest : longestShortTexts(p)) {
-            ReportRow row;
-            row.value = longest;
-            data.rows.append(row);
-        }
+    QStringList longest = longestShortTexts(Precision::Single);
+    if (doubles) longest += longestShortTexts(Precision::Double);
+    for (const QString &text : std::as_const(longest)) {
+        ReportRow row;
+        row.value = text;
+        data.rows.append(row);
     }
     return data;
 }
